@@ -1,0 +1,23 @@
+#include "core/random_source.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace corvanda {
+
+ClockRandomSource::ClockRandomSource() { Reseed(); }
+
+float ClockRandomSource::Next() {
+    // 24 random bits scaled by 2^-24 are exact in a float and stay below 1, whatever
+    // the library's generate_canonical would do with its rounding.
+    const std::uint32_t bits = engine_() >> 8;
+    return static_cast<float>(bits) * (1.0f / 16777216.0f);
+}
+
+void ClockRandomSource::Reseed() {
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    std::seed_seq seq{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
+    engine_.seed(seq);
+}
+
+}  // namespace corvanda

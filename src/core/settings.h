@@ -1,0 +1,75 @@
+#pragma once
+// Reading, writing and repairing the stored settings, and the one set of rules by which
+// a stored text is read as a number.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/settings_store.h"
+
+namespace corvanda {
+
+namespace section {
+inline constexpr std::string_view Options = "Opciones";
+inline constexpr std::string_view Forms = "Forms";
+inline constexpr std::string_view Stats = "Stats";
+inline constexpr std::string_view GameTo = "GameTo";
+}  // namespace section
+
+namespace key {
+inline constexpr std::string_view Language = "Idioma";
+inline constexpr std::string_view Helping = "Helping";
+inline constexpr std::string_view Ahogo = "Ahogo";
+inline constexpr std::string_view Scoring = "Puntuacion";
+inline constexpr std::string_view Difficulty = "Dificultad";
+inline constexpr std::string_view TileStyle = "Fichas";
+inline constexpr std::string_view Reserve = "Pozo";
+}  // namespace key
+
+// The stored text, or the default when the key has none.
+std::string ReadSetting(const SettingsStore& store, std::string_view section, std::string_view key,
+                        std::string_view defaultText);
+std::string ReadSetting(const SettingsStore& store, std::string_view section, std::string_view key,
+                        int defaultValue);
+void WriteSetting(SettingsStore& store, std::string_view section, std::string_view key, std::string_view text);
+
+// The start-up repair: every key that fails its check gets its repair value; nothing else is written.
+void ValidateSettings(SettingsStore& store);
+
+// --- The conversions. Every reader of a stored text goes through these. ---
+
+// A text is numeric when, after optional blanks, it is an optional sign, digits with at most one
+// decimal point (at least one digit in all), an optional exponent (e or E, optional sign, digits),
+// then optional blanks, and its value is finite. Nothing else is numeric.
+std::optional<double> ParseNumber(std::string_view text);
+bool IsNumeric(std::string_view text);
+
+// Rounds to the nearest whole number, a half going to the even neighbour; nothing when the text is
+// not numeric or the result lies outside [min, max].
+std::optional<std::int64_t> ToWhole(std::string_view text, std::int64_t min, std::int64_t max);
+std::optional<std::int16_t> ToInt16(std::string_view text);
+std::optional<std::uint8_t> ToByte(std::string_view text);
+// The same rounding for a number already in hand.
+std::optional<std::int64_t> RoundWhole(double value, std::int64_t min, std::int64_t max);
+
+// Text order: character by character by code, the shorter first when one starts the other.
+bool TextBefore(std::string_view a, std::string_view b);
+
+// --- Typed readers, each with the default every caller passes. ---
+
+int Language(const SettingsStore& store);  // 1 English; any other stored text means 0 Spanish
+bool HelpingOn(const SettingsStore& store);  // "Helping" read as a number equal to 1
+bool AhogoOn(const SettingsStore& store);    // "Ahogo" read as a number other than 0
+// "Puntuacion" as a whole number (default 0); nothing when the text cannot be converted.
+std::optional<int> ScoringType(const SettingsStore& store);
+std::string DifficultyText(const SettingsStore& store);  // "Dificultad" as text, default "1"
+int TileStyle(const SettingsStore& store);               // "Fichas" 0..9; 2 when unusable
+// "GameTo" choice for a scoring type, default 1; 1 when the text is unusable or out of 0..2.
+int GameToChoice(const SettingsStore& store, int scoringType);
+// Draws a hand allows: 14 minus "Pozo", 12 when "Pozo" is not numeric; never above 13 so that a
+// tile always stays in the boneyard, and never below 0.
+int DrawLimit(const SettingsStore& store);
+
+}  // namespace corvanda

@@ -1,0 +1,48 @@
+#pragma once
+// Every text the player sees, in Spanish (0) and English (1).
+
+#include <string_view>
+
+namespace corvanda {
+
+enum class Text {
+    // Main window
+    Caption,
+    MenuGame, MenuNew, MenuPractice, MenuMatch, MenuCenter, MenuStatistics, MenuExit,
+    MenuConfig, MenuOptions, MenuPieces,
+    MenuLanguage, LanguageSpanish, LanguageEnglish,
+    MenuHelp, MenuReadme, MenuAbout,
+    DrawButtonDraw, DrawButtonPass,
+    TotalsPlayer, TotalsComputer, PracticeWord,
+    // Message boxes
+    AskExit, AskAbandon, CanPlay, NoMoreDraws,
+    OptionsEndMatch, OptionsEndHand, StyleIncompatible,
+    // Notice window
+    OkButton, NoticePass, NoticeDraw, NoticeBlocked,
+    // Score sheet
+    ScoreCaption, ScoreHeadPlayer, ScoreHeadComputer,
+    // Match result
+    ResultWin, ResultLose, ScoreSeparator,
+    // Options
+    OptionsCaption, OptionsScoringFrame, OptionsPerUnit, OptionsPerTen, OptionsPerTile,
+    OptionsDifficultyFrame, OptionsEasy, OptionsMedium, OptionsHard,
+    OptionsTargetFrame, PointsWord, OptionsGeneralFrame, OptionsHints, OptionsBlocked,
+    OptionsLeave, OptionsMinus, OptionsPlus, OptionsReserveTail, CancelButton,
+    // Tile styles
+    StylesCaption, StylesFrame,
+    Style0, Style1, Style2, Style3, Style4, Style5, Style6, Style7, Style8, Style9,
+    StylesKind, StylesNumeric, StylesFantasy,
+    // Statistics
+    StatsCaption, StatsPlayed, StatsWins, StatsLosses,
+    StatsEasy, StatsMedium, StatsHard, StatsTotal, StatsClear,
+    // About
+    AboutCaption, AboutTitle, AboutVersion, AboutCredit,
+    // Help files
+    ReadmeFile,
+    Count
+};
+
+// The text in the language: 1 English, anything else Spanish.
+std::string_view Tr(Text id, int language);
+
+}  // namespace corvanda

@@ -1,0 +1,45 @@
+#pragma once
+// The game's pictures, all drawn by code so that they stay sharp at any screen scale.
+// Sizes are logical pixels; a pixmap is rendered at the device pixel ratio it is asked for.
+
+#include <QPixmap>
+
+namespace corvanda::art {
+
+inline constexpr int kStyles = 10;
+
+enum class OutlineHalf { Left, Right, Top, Bottom };
+
+// One half-tile face, 20 x 20: value 0..6 of style 0..9, level or turned a quarter turn
+// anticlockwise. Cached per (style, value, turned, ratio): only what is asked for is drawn.
+const QPixmap& Face(int style, int value, bool turned, qreal ratio);
+
+// The back of a tile lying level, 40 x 20 (boneyard and the computer's hand).
+const QPixmap& FaceDown(qreal ratio);
+
+// One half of the dashed outline of a free place, 20 x 20.
+const QPixmap& Outline(OutlineHalf half, qreal ratio);
+
+// The hint marker, 46 x 26: green with a light green frame.
+const QPixmap& HintMarker(qreal ratio);
+
+// Drag icons, 32 x 32: the tile of number 0..27 (set order) standing upright, the drop sign
+// (an arrow into a tray) and the no-drop sign (a prohibition sign over a tile).
+const QPixmap& DragIcon(int tileIndex, qreal ratio);
+const QPixmap& DropSign(qreal ratio);
+const QPixmap& NoDropSign(qreal ratio);
+
+// The notice window's speech balloon (145 x 51, tail at the lower left) and computer (32 x 32).
+const QPixmap& SpeechBalloon(qreal ratio);
+const QPixmap& ComputerPicture(qreal ratio);
+
+// The result window's faces, 32 x 32.
+const QPixmap& SmilingFace(qreal ratio);
+const QPixmap& SadFace(qreal ratio);
+
+// The program's icon picture (a row of grey tiles with black pips falling against each other),
+// square of the given size, and the About box's logo, 100 x 32.
+QPixmap ProgramIcon(int size, qreal ratio);
+const QPixmap& Logo(qreal ratio);
+
+}  // namespace corvanda::art
