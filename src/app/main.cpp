@@ -1,5 +1,20 @@
 #include <QApplication>
+
+#include "core/random_source.h"
+#include "ui/main_window.h"
+#include "ui/qt_settings_store.h"
+
 int main(int argc, char** argv) {
+    // Fractional scale factors (150 %) are used as they are, not rounded to whole numbers: the
+    // artwork is drawn at whatever pixel ratio the screen has.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
-    return 0;
+    QCoreApplication::setOrganizationName("Corvanda");
+    QCoreApplication::setApplicationName("Corvanda");
+
+    corvanda::QtSettingsStore store;
+    corvanda::ClockRandomSource random;
+    corvanda::ui::MainWindow window(store, random);
+    window.Start();
+    return app.exec();
 }

@@ -165,6 +165,8 @@ public:
     Shell& GetShell() { return shell_; }
 
 private:
+    friend class GameProbe;  // tests set up positions directly
+
     void CountOnBoard(Tile tile);
     void SetDrawButton(DrawButtonState state) { drawButton_ = state; }
     bool HandHasPlayable(const Hand& hand) const;
@@ -194,8 +196,9 @@ private:
     std::uint8_t leftArmLength_ = 0;
     std::uint8_t turnedFaces_ = 0;
     bool matchActive_ = true;
-    std::int16_t playerTotal_ = 0;
-    std::int16_t computerTotal_ = 0;
+    // Wider than a match needs: practice hands keep adding, unseen, for as long as the person plays.
+    int playerTotal_ = 0;
+    int computerTotal_ = 0;
     ScoreSheet sheet_;
     DrawButtonState drawButton_ = DrawButtonState::Draw;
     bool computerRevealed_ = false;

@@ -1,0 +1,185 @@
+#include "ui/main_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <string>
+
+#include "core/settings.h"
+#include "ui/art/art.h"
+#include "ui/ui_style.h"
+
+namespace corvanda::ui {
+namespace {
+
+// Window positions are stored in twips, 1/1440 inch: 15 to a logical pixel.
+constexpr int kTwipsPerPixel = 15;
+constexpr std::string_view kTopKey = "F1T";
+constexpr std::string_view kLeftKey = "F1L";
+
+QIcon ProgramIconSet() {
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(art::ProgramIcon(size, 1.0));
+    return icon;
+}
+
+QAction* AddItem(QMenu* menu, const char* name, const QKeySequence& shortcut = {}) {
+    QAction* action = menu->addAction(QString());
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(SettingsStore& store, RandomSource& random, QWidget* parent)
+    : QMainWindow(parent),
+      store_(store),
+      shell_(*this, game_, timer1_, [this] { Refresh(); }),
+      game_(store, shell_, random) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(ProgramIconSet());
+    table_ = new TableWidget(game_, [this] { Refresh(); }, this);
+    table_->setObjectName("Form1Client");
+    setCentralWidget(table_);
+    BuildMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    timer1_.setSingleShot(true);
+    timer1_.setInterval(25);
+    connect(&timer1_, &QTimer::timeout, this, [this] {
+        game_.Timer1Tick();
+        Refresh();
+    });
+    adjustSize();
+}
+
+void MainWindow::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    menuGame_ = bar->addMenu(QString());
+    menuGame_->setObjectName("Menu_Juego");
+    menuNew_ = menuGame_->addMenu(QString());
+    menuNew_->setObjectName("Menu1_0");
+    subNew_[0] = AddItem(menuNew_, "SubNew_0", QKeySequence(Qt::SHIFT | Qt::Key_F2));
+    subNew_[1] = AddItem(menuNew_, "SubNew_1", QKeySequence(Qt::Key_F2));
+    centre_ = AddItem(menuGame_, "Menu1_1", QKeySequence(Qt::CTRL | Qt::Key_C));
+    statistics_ = AddItem(menuGame_, "Menu1_2", QKeySequence(Qt::CTRL | Qt::Key_E));
+    menuGame_->addSeparator();
+    exit_ = AddItem(menuGame_, "Menu1_4", QKeySequence(Qt::CTRL | Qt::Key_S));
+
+    menuConfig_ = bar->addMenu(QString());
+    menuConfig_->setObjectName("Menu_config");
+    options_ = AddItem(menuConfig_, "Menu2_0");
+    pieces_ = AddItem(menuConfig_, "Menu2_2");
+
+    menuLanguage_ = bar->addMenu(QString());
+    menuLanguage_->setObjectName("Menu_idioma");
+    idioma_[0] = AddItem(menuLanguage_, "idioma_0");
+    idioma_[1] = AddItem(menuLanguage_, "idioma_1");
+
+    menuHelp_ = bar->addMenu(QString());
+    menuHelp_->setObjectName("Menu_Ayuda");
+    readme_ = AddItem(menuHelp_, "Txt_0");
+    menuHelp_->addSeparator();
+    about_ = AddItem(menuHelp_, "Acerca");
+
+    for (int i = 0; i < 2; ++i) {
+        idioma_[i]->setCheckable(true);
+        connect(subNew_[i], &QAction::triggered, this, [this, i] { NewGame(i); });
+        connect(idioma_[i], &QAction::triggered, this, [this, i] { SwitchLanguage(i); });
+    }
+    connect(centre_, &QAction::triggered, this, &MainWindow::Centre);
+    connect(exit_, &QAction::triggered, this, &QWidget::close);
+}
+
+void MainWindow::Start() {
+    game_.Initialize();
+    const bool centred = !PlaceFromSettings();
+    Recaption();
+    game_.LoadStyleFaces(TileStyle(store_));
+    show();
+    // The frame's size is known only once the window shows, so a centred window is centred again.
+    if (centred) Centre();
+    game_.FirstHand();
+    Refresh();
+}
+
+void MainWindow::Refresh() { table_->Refresh(); }
+
+void MainWindow::Recaption() {
+    const int lang = Language(store_);
+    setWindowTitle(TrQ(Text::Caption, lang));
+    menuGame_->setTitle(TrQ(Text::MenuGame, lang));
+    menuNew_->setTitle(TrQ(Text::MenuNew, lang));
+    subNew_[0]->setText(TrQ(Text::MenuPractice, lang));
+    subNew_[1]->setText(TrQ(Text::MenuMatch, lang));
+    centre_->setText(TrQ(Text::MenuCenter, lang));
+    statistics_->setText(TrQ(Text::MenuStatistics, lang));
+    exit_->setText(TrQ(Text::MenuExit, lang));
+    menuConfig_->setTitle(TrQ(Text::MenuConfig, lang));
+    options_->setText(TrQ(Text::MenuOptions, lang));
+    pieces_->setText(TrQ(Text::MenuPieces, lang));
+    menuLanguage_->setTitle(TrQ(Text::MenuLanguage, lang));
+    idioma_[0]->setText(TrQ(Text::LanguageSpanish, lang));
+    idioma_[1]->setText(TrQ(Text::LanguageEnglish, lang));
+    menuHelp_->setTitle(TrQ(Text::MenuHelp, lang));
+    readme_->setText(TrQ(Text::MenuReadme, lang));
+    about_->setText(TrQ(Text::MenuAbout, lang));
+    for (int i = 0; i < 2; ++i) idioma_[i]->setChecked(lang == i);
+    adjustSize();  // the menu bar's height follows its captions; the client area stays 629 x 306
+    Refresh();
+}
+
+bool MainWindow::PlaceFromSettings() {
+    const auto top = ToInt16(ReadSetting(store_, section::Forms, kTopKey, "0"));
+    const auto left = ToInt16(ReadSetting(store_, section::Forms, kLeftKey, "0"));
+    const QPoint place(left ? qRound(*left / double(kTwipsPerPixel)) : 0,
+                       top ? qRound(*top / double(kTwipsPerPixel)) : 0);
+    // A position saved on a screen that is no longer attached would leave the window out of sight.
+    if (!top || !left || LiesOffScreen(place)) {
+        Centre();
+        return false;
+    }
+    move(place);
+    return true;
+}
+
+bool MainWindow::LiesOffScreen(QPoint topLeft) const {
+    const QRect outer(topLeft, frameGeometry().size());
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->geometry().intersects(outer)) return false;
+    return true;
+}
+
+void MainWindow::Centre() { CentreOnScreen(*this); }
+
+void MainWindow::SavePosition() {
+    const QPoint outer = pos();
+    WriteSetting(store_, section::Forms, kTopKey, std::to_string(outer.y() * kTwipsPerPixel));
+    WriteSetting(store_, section::Forms, kLeftKey, std::to_string(outer.x() * kTwipsPerPixel));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!game_.ConfirmExit()) {
+        event->ignore();
+        return;
+    }
+    SavePosition();
+    event->accept();
+}
+
+void MainWindow::NewGame(int index) {
+    game_.NewGame(index);
+    Refresh();
+}
+
+void MainWindow::SwitchLanguage(int language) {
+    game_.SwitchLanguage(language);
+    Recaption();
+}
+
+}  // namespace corvanda::ui

@@ -1,0 +1,70 @@
+#pragma once
+// The main window: menus, the table, the computer's timer, and the game they drive.
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTimer>
+#include <array>
+
+#include "core/game.h"
+#include "core/random_source.h"
+#include "core/settings_store.h"
+#include "ui/qt_shell.h"
+#include "ui/table_widget.h"
+
+namespace corvanda::ui {
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(SettingsStore& store, RandomSource& random, QWidget* parent = nullptr);
+
+    // Start-up: settings repaired, the window placed and captioned, the faces loaded, then shown
+    // and the first hand begun (the computer may already have moved when this returns).
+    void Start();
+
+    // Brings the parts that show state up to date: the draw button and the table.
+    void Refresh();
+
+    const Game& GameState() const { return game_; }
+    Game& GameState() { return game_; }
+    TableWidget* Table() const { return table_; }
+    QtShell& ShellPort() { return shell_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    void Recaption();
+    bool PlaceFromSettings();  // false when it centred the window instead
+    void Centre();
+    bool LiesOffScreen(QPoint topLeft) const;
+    void SavePosition();
+    void NewGame(int index);
+    void SwitchLanguage(int language);
+
+    SettingsStore& store_;
+    QTimer timer1_;
+    QtShell shell_;
+    Game game_;
+    TableWidget* table_ = nullptr;
+
+    QMenu* menuGame_ = nullptr;
+    QMenu* menuNew_ = nullptr;
+    QMenu* menuConfig_ = nullptr;
+    QMenu* menuLanguage_ = nullptr;
+    QMenu* menuHelp_ = nullptr;
+    std::array<QAction*, 2> subNew_{};
+    QAction* centre_ = nullptr;
+    QAction* statistics_ = nullptr;
+    QAction* exit_ = nullptr;
+    QAction* options_ = nullptr;
+    QAction* pieces_ = nullptr;
+    std::array<QAction*, 2> idioma_{};
+    QAction* readme_ = nullptr;
+    QAction* about_ = nullptr;
+};
+
+}  // namespace corvanda::ui

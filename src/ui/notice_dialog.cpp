@@ -1,0 +1,44 @@
+#include "ui/notice_dialog.h"
+
+#include <QPainter>
+
+#include "core/settings.h"
+#include "ui/art/art.h"
+#include "ui/ui_style.h"
+
+namespace corvanda::ui {
+
+NoticeDialog::NoticeDialog(const SettingsStore& store, const QString& text, const QString& caption, QWidget* parent)
+    : QDialog(parent) {
+    MakeToolWindow(*this, {181, 99});
+    setWindowTitle(caption);
+
+    text_ = new QLabel(text, this);
+    text_->setObjectName("Label1");
+    text_->setGeometry(40, 24, 129, 25);
+    text_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    text_->setFont(ArialBold(kPx9pt));
+    text_->setStyleSheet("color: black; background: transparent;");
+
+    ok_ = new QPushButton(TrQ(Text::OkButton, Language(store)), this);
+    ok_->setObjectName("Command1");
+    ok_->setGeometry(96, 64, 73, 25);
+    ok_->setFont(ArialBold(kPx825pt));
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void NoticeDialog::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const qreal ratio = devicePixelRatioF();
+    painter.drawPixmap(QRect(32, 8, 145, 51), art::SpeechBalloon(ratio));
+    painter.drawPixmap(QRect(8, 56, 32, 32), art::ComputerPicture(ratio));
+}
+
+void NoticeDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    CentreOnScreen(*this);
+}
+
+}  // namespace corvanda::ui

@@ -1,0 +1,90 @@
+#include "ui/qt_shell.h"
+
+#include <QMessageBox>
+
+#include "ui/notice_dialog.h"
+#include "ui/result_dialog.h"
+#include "ui/score_sheet_dialog.h"
+#include "ui/ui_style.h"
+
+namespace corvanda::ui {
+namespace {
+
+QMessageBox::StandardButtons ToButtons(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::Ok: return QMessageBox::Ok;
+        case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+        case Buttons::YesNo: break;
+    }
+    return QMessageBox::Yes | QMessageBox::No;
+}
+
+QMessageBox::Icon ToIcon(Icon icon) {
+    switch (icon) {
+        case Icon::Question: return QMessageBox::Question;
+        case Icon::Exclamation: return QMessageBox::Warning;
+        case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+Answer ToAnswer(int button) {
+    switch (button) {
+        case QMessageBox::Ok: return Answer::Ok;
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        default: return Answer::Cancel;  // Escape or the close box on OK/Cancel
+    }
+}
+
+}  // namespace
+
+QtShell::QtShell(QWidget& window, Game& game, QTimer& timer1, std::function<void()> refresh)
+    : window_(window), game_(game), timer1_(timer1), refresh_(std::move(refresh)) {}
+
+QtShell::~QtShell() = default;
+
+void QtShell::RepaintNow() {
+    refresh_();
+    window_.repaint();
+}
+
+void QtShell::ShowNotice(std::string_view text) {
+    RepaintNow();
+    NoticeDialog notice(game_.Store(), ToQString(text), window_.windowTitle(), &window_);
+    notice.exec();
+}
+
+Answer QtShell::Ask(std::string_view text, std::string_view title, Buttons buttons, Icon icon) {
+    RepaintNow();
+    QMessageBox box(ToIcon(icon), ToQString(title), ToQString(text), ToButtons(buttons), &window_);
+    const int pressed = box.exec();
+    // With Yes/No only, Escape and the close box are disabled, so the result is always one of them.
+    if (buttons == Buttons::YesNo && pressed != QMessageBox::Yes) return Answer::No;
+    if (buttons == Buttons::Ok) return Answer::Ok;
+    return ToAnswer(pressed);
+}
+
+void QtShell::ShowScoreSheet() {
+    RepaintNow();
+    if (!scoreSheet_) scoreSheet_ = new ScoreSheetDialog(game_, &window_);
+    scoreSheet_->exec();
+}
+
+void QtShell::HideScoreSheet() {
+    if (scoreSheet_) scoreSheet_->hide();
+}
+
+void QtShell::ShowMatchResult(const MatchResult& result) {
+    RepaintNow();
+    ResultDialog dialog(game_.Store(), result, window_.windowTitle(), &window_);
+    dialog.exec();
+}
+
+void QtShell::SetBusyPointer(bool busy) { window_.setCursor(busy ? Qt::WaitCursor : Qt::ArrowCursor); }
+
+void QtShell::Repaint() { RepaintNow(); }
+
+void QtShell::StartTimer1() { timer1_.start(); }
+
+}  // namespace corvanda::ui

@@ -1,0 +1,45 @@
+#pragma once
+// The game's requests to its windows, answered by real Qt windows.
+
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "core/game.h"
+#include "core/shell.h"
+
+namespace corvanda::ui {
+
+class ScoreSheetDialog;
+
+class QtShell final : public Shell {
+public:
+    // The game is only stored here (the window constructs it after this shell); refresh brings
+    // the window's state-showing parts up to date; timer1 is the window's one-shot 25 ms timer.
+    QtShell(QWidget& window, Game& game, QTimer& timer1, std::function<void()> refresh);
+    ~QtShell() override;
+
+    void ShowNotice(std::string_view text) override;
+    Answer Ask(std::string_view text, std::string_view title, Buttons buttons, Icon icon) override;
+    void ShowScoreSheet() override;
+    void HideScoreSheet() override;
+    void ShowMatchResult(const MatchResult& result) override;
+    void SetBusyPointer(bool busy) override;
+    void Repaint() override;
+    void StartTimer1() override;
+
+    ScoreSheetDialog* ScoreSheet() const { return scoreSheet_; }
+
+private:
+    // The person must see the latest move (the computer's tile, a drawn tile) before a modal
+    // window covers the table, so the window is brought up to date and painted at once.
+    void RepaintNow();
+
+    QWidget& window_;
+    Game& game_;
+    QTimer& timer1_;
+    std::function<void()> refresh_;
+    ScoreSheetDialog* scoreSheet_ = nullptr;  // created once, child of the window, only ever hidden
+};
+
+}  // namespace corvanda::ui

@@ -1,0 +1,90 @@
+#include "ui/score_sheet_dialog.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include "ui/ui_style.h"
+
+namespace corvanda::ui {
+namespace {
+
+// Everything below is placed relative to the frame.
+const QRect kFrame{8, 8, 129, 225};
+constexpr int kRowTop = 48;
+constexpr int kRowStep = 16;
+
+QLabel* MakeHeading(QWidget* parent, const char* name, int x) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(kFrame.x() + x, kFrame.y() + 24, 57, 17);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setFont(ArialBold(kPx9pt));
+    label->setStyleSheet(QString("color: %1; background: transparent;").arg(kLabelBlue.name()));
+    return label;
+}
+
+}  // namespace
+
+ScoreSheetDialog::ScoreSheetDialog(const Game& game, QWidget* parent) : QDialog(parent), game_(game) {
+    MakeToolWindow(*this, {145, 281});
+    headPlayer_ = MakeHeading(this, "Label3_0", 8);
+    headComputer_ = MakeHeading(this, "Label3_1", 64);
+    ok_ = new QPushButton(this);
+    ok_->setObjectName("Command1");
+    ok_->setGeometry(8, 248, 129, 25);
+    ok_->setFont(ArialBold(kPx825pt));
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::hide);
+    Prepare();
+}
+
+void ScoreSheetDialog::Prepare() {
+    const int lang = game_.Lang();
+    setWindowTitle(TrQ(Text::ScoreCaption, lang));
+    ok_->setText(TrQ(Text::OkButton, lang));
+    headPlayer_->setText(TrQ(Text::ScoreHeadPlayer, lang));
+    headComputer_->setText(TrQ(Text::ScoreHeadComputer, lang));
+    CentreOnScreen(*this);
+}
+
+void ScoreSheetDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Prepare();
+}
+
+void ScoreSheetDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Prepare();
+}
+
+void ScoreSheetDialog::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    DrawEtchedFrame(painter, kFrame);
+    painter.translate(kFrame.topLeft());
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawLine(8, 40, 120, 40);
+    painter.drawLine(64, 16, 64, 216);
+    PaintRows(painter);
+}
+
+void ScoreSheetDialog::PaintRows(QPainter& painter) const {
+    const ScoreSheet& sheet = game_.Sheet();
+    painter.setFont(ArialBold(kPx9pt));
+    for (int k = 0; k < static_cast<int>(sheet.rows.size()); ++k) {
+        const ScoreSheet::Row& row = sheet.rows[k];
+        if (!row.shown) continue;
+        const int top = kRowTop + kRowStep * k;
+        painter.setPen(kSheetRed);
+        painter.drawText(QRect(16, top, 41, 17), Qt::AlignHCenter | Qt::AlignTop, QString::number(row.player));
+        painter.drawText(QRect(72, top, 41, 17), Qt::AlignHCenter | Qt::AlignTop, QString::number(row.computer));
+    }
+    painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::FlatCap));
+    for (int k = 0; k < static_cast<int>(sheet.struck.size()); ++k) {
+        if (!sheet.struck[k]) continue;
+        const int y = kRowTop + 8 + kRowStep * k;
+        painter.drawLine(24, y, 48, y);
+        painter.drawLine(80, y, 104, y);
+    }
+}
+
+}  // namespace corvanda::ui

@@ -1,0 +1,34 @@
+#pragma once
+// The score sheet: the running totals of the match, hand by hand, each superseded row struck
+// through. Created once and only ever hidden; it paints the rows the game keeps.
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/game.h"
+
+namespace corvanda::ui {
+
+class ScoreSheetDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit ScoreSheetDialog(const Game& game, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Caption, button and headings in the stored language, and the window centred on the screen.
+    void Prepare();
+    void PaintRows(QPainter& painter) const;
+
+    const Game& game_;
+    QLabel* headPlayer_ = nullptr;
+    QLabel* headComputer_ = nullptr;
+    QPushButton* ok_ = nullptr;
+};
+
+}  // namespace corvanda::ui

@@ -1,0 +1,82 @@
+#pragma once
+// What every window of the game shares: its fonts, colours, the etched frame and the text conversion.
+
+#include <QColor>
+#include <QDialog>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QRect>
+#include <QScreen>
+#include <QString>
+#include <QStringList>
+#include <string_view>
+
+#include "core/texts.h"
+
+namespace corvanda::ui {
+
+// Fonts are sized in logical pixels (a 9-point label at 96 dpi is 12 pixels), so that the layout
+// does not depend on the logical DPI the platform reports; Qt's scaling enlarges them on dense screens.
+inline constexpr int kPx9pt = 12;
+inline constexpr int kPx825pt = 11;
+inline constexpr int kPx1575pt = 21;
+
+inline QFont BoldFont(int pixelSize, const QStringList& families) {
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+inline QFont ArialBold(int pixelSize) { return BoldFont(pixelSize, {"Arial", "Liberation Sans"}); }
+inline QFont SansSerifBold(int pixelSize) {
+    return BoldFont(pixelSize, {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"});
+}
+
+inline const QColor kTableGreen{0, 192, 0};
+inline const QColor kDialogGrey{192, 192, 192};
+inline const QColor kLabelBlue{0, 0, 192};
+inline const QColor kTotalYellow{255, 255, 0};
+inline const QColor kSheetRed{128, 0, 0};
+inline const QColor kResultGreen{0, 128, 0};
+
+// The thin two-line border of a frame without a caption: a shadow line with a highlight line
+// one pixel down and right of it.
+inline void DrawEtchedFrame(QPainter& painter, const QRect& r) {
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(255, 255, 255), 1));
+    painter.drawRect(r.adjusted(1, 1, -1, -1));
+    painter.setPen(QPen(QColor(128, 128, 128), 1));
+    painter.drawRect(r.adjusted(0, 0, -2, -2));
+    painter.restore();
+}
+
+// Centres the window, frame included, on the screen it is on.
+inline void CentreOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->geometry();
+    const QSize outer = window.frameGeometry().size();
+    window.move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+}
+
+// The game's small modal windows: a fixed tool-window border with only a close box, kept out of
+// the task bar, on a light grey background.
+inline void MakeToolWindow(QDialog& dialog, QSize client) {
+    dialog.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog.setFixedSize(client);
+    QPalette palette = dialog.palette();
+    palette.setColor(QPalette::Window, kDialogGrey);
+    dialog.setPalette(palette);
+    dialog.setAutoFillBackground(true);
+}
+
+inline QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+inline QString TrQ(Text id, int language) { return ToQString(Tr(id, language)); }
+
+}  // namespace corvanda::ui

@@ -1,0 +1,241 @@
+// The main window: layout, captions in both languages, the picture of the state, placement and exit.
+
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <string>
+
+#include "core/places.h"
+#include "ui/art/art.h"
+#include "ui/ui_style.h"
+#include "window_fixture.h"
+
+namespace corvanda::ui::testing {
+namespace {
+
+QMenu* MenuNamed(MainWindow& w, const char* name) { return w.findChild<QMenu*>(name); }
+QAction* ItemNamed(MainWindow& w, const char* name) { return w.findChild<QAction*>(name); }
+
+QPoint CentredPlace(const QWidget& w) {
+    const QRect screen = w.screen()->geometry();
+    const QSize outer = w.frameGeometry().size();
+    return {(screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2};
+}
+
+using MainWindowTest = WindowTest;
+
+TEST_F(MainWindowTest, ClientAreaButtonAndFixedBorder) {
+    Start();
+    const int menuHeight = window->menuBar()->height();
+    EXPECT_EQ(window->centralWidget(), &table());
+    EXPECT_EQ(table().geometry(), QRect(0, menuHeight, 629, 306));
+    EXPECT_EQ(window->size(), QSize(629, 306 + menuHeight));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(window->windowTitle(), "Corvanda");
+    EXPECT_FALSE(window->windowIcon().isNull());
+
+    QPushButton* draw = table().DrawButton();
+    EXPECT_EQ(draw->geometry(), QRect(528, 200, 89, 25));
+    EXPECT_TRUE(draw->font().bold());
+    EXPECT_EQ(draw->font().pixelSize(), 11);
+}
+
+TEST_F(MainWindowTest, MenuShortcuts) {
+    Start();
+    const std::vector<std::pair<const char*, QKeySequence>> cases = {
+        {"SubNew_0", QKeySequence(Qt::SHIFT | Qt::Key_F2)}, {"SubNew_1", QKeySequence(Qt::Key_F2)},
+        {"Menu1_1", QKeySequence(Qt::CTRL | Qt::Key_C)},    {"Menu1_2", QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {"Menu1_4", QKeySequence(Qt::CTRL | Qt::Key_S)},
+    };
+    for (const auto& [name, keys] : cases) {
+        ASSERT_NE(ItemNamed(*window, name), nullptr) << name;
+        EXPECT_EQ(ItemNamed(*window, name)->shortcut(), keys) << name;
+    }
+    // The game menu: New, Centre, Statistics, a separator, Exit.
+    const QList<QAction*> game = MenuNamed(*window, "Menu_Juego")->actions();
+    ASSERT_EQ(game.size(), 5);
+    EXPECT_TRUE(game[3]->isSeparator());
+    EXPECT_EQ(game[4], ItemNamed(*window, "Menu1_4"));
+}
+
+struct CaptionCase {
+    const char* idioma;
+    QStringList menus;  // game, configuration, language, help
+    QStringList items;  // New, Practice, Match, Centre, Statistics, Exit, Options, Pieces, About
+    const char* drawButton;
+    int checked;
+};
+
+class MainWindowCaptions : public WindowTest, public ::testing::WithParamInterface<CaptionCase> {};
+
+TEST_P(MainWindowCaptions, FollowTheStoredLanguage) {
+    store.Write(section::Options, key::Language, GetParam().idioma);
+    Start();
+    EXPECT_EQ(window->windowTitle(), "Corvanda");
+    const QStringList menus = {MenuNamed(*window, "Menu_Juego")->title(), MenuNamed(*window, "Menu_config")->title(),
+                               MenuNamed(*window, "Menu_idioma")->title(), MenuNamed(*window, "Menu_Ayuda")->title()};
+    EXPECT_EQ(menus, GetParam().menus);
+    QStringList items = {MenuNamed(*window, "Menu1_0")->title()};
+    for (const char* name : {"SubNew_0", "SubNew_1", "Menu1_1", "Menu1_2", "Menu1_4", "Menu2_0", "Menu2_2", "Acerca"})
+        items << ItemNamed(*window, name)->text();
+    EXPECT_EQ(items, GetParam().items);
+    EXPECT_EQ(ItemNamed(*window, "idioma_0")->text(), "Español - Spanish");
+    EXPECT_EQ(ItemNamed(*window, "idioma_1")->text(), "English - Inglés");
+    EXPECT_EQ(ItemNamed(*window, "Txt_0")->text(), "Readme.txt");
+    EXPECT_EQ(ItemNamed(*window, "idioma_0")->isChecked(), GetParam().checked == 0);
+    EXPECT_EQ(ItemNamed(*window, "idioma_1")->isChecked(), GetParam().checked == 1);
+    EXPECT_EQ(table().DrawButton()->text(), GetParam().drawButton);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, MainWindowCaptions,
+    ::testing::Values(CaptionCase{"0",
+                                  {"&Juego", "&Configuración", "&Idioma - Language", "&?"},
+                                  {"Nuevo", "Práctica", "Match", "Centrar", "Estadísticas...", "Salir", "Opciones...",
+                                   "Fichas...", "Acerca de.."},
+                                  "Pedir ficha",
+                                  0},
+                      CaptionCase{"1",
+                                  {"&Game", "&Configuration", "&Idioma - Language", "&?"},
+                                  {"New", "Practice", "Match", "Center", "Statistics...", "Exit", "Options...",
+                                   "Pieces...", "About.."},
+                                  "Take a piece",
+                                  1}));
+
+TEST_F(MainWindowTest, LanguageItemRecaptionsAtOnce) {
+    Start();
+    ItemNamed(*window, "idioma_1")->trigger();
+    EXPECT_EQ(store.Read(section::Options, key::Language), "1");
+    EXPECT_EQ(MenuNamed(*window, "Menu_Juego")->title(), "&Game");
+    EXPECT_EQ(table().DrawButton()->text(), "Take a piece");
+    EXPECT_FALSE(ItemNamed(*window, "idioma_0")->isChecked());
+    EXPECT_TRUE(ItemNamed(*window, "idioma_1")->isChecked());
+
+    // The item already ticked keeps its tick.
+    ItemNamed(*window, "idioma_1")->trigger();
+    EXPECT_TRUE(ItemNamed(*window, "idioma_1")->isChecked());
+}
+
+TEST_F(MainWindowTest, TablePaintsTheDealtHandAndTheOpeningTile) {
+    Start({7});  // the person's draw takes 0-6
+    const int style = game().FaceStyle();
+    const auto face = [&](int value) { return Over(art::Face(style, value, false, 1.0), {20, 20}, kTableGreen); };
+    const QImage faceDown = Over(art::FaceDown(1.0), {40, 20}, kTableGreen);
+    const QImage green = Over(QPixmap(), {40, 20}, kTableGreen);
+
+    ASSERT_EQ(HandCount(game().PlayerHand()), 7);
+    ASSERT_EQ(HandCount(game().ComputerHand()), 6);
+    EXPECT_EQ(Region(table(), {247, 128, 20, 20}), face(5));  // the opening 5-6 across the centre line
+    EXPECT_EQ(Region(table(), {267, 128, 20, 20}), face(6));
+    const Point low4 = PlayerHalfPlace(7);
+    const Point high4 = PlayerHalfPlace(8);
+    EXPECT_EQ(Region(table(), {low4.x, low4.y, 20, 20}), face(1));  // slot 4 holds 1-5
+    EXPECT_EQ(Region(table(), {high4.x, high4.y, 20, 20}), face(5));
+    const Point com6 = ComputerTilePlace(6);
+    const Point com7 = ComputerTilePlace(7);
+    EXPECT_EQ(Region(table(), {com6.x, com6.y, 40, 20}), faceDown);
+    EXPECT_EQ(Region(table(), {com7.x, com7.y, 40, 20}), green);  // the opening tile left the hand
+    const Point yard0 = BoneyardPlace(0);
+    EXPECT_EQ(Region(table(), {520 + yard0.x, 8 + yard0.y, 40, 20}), faceDown);
+
+    QTest::mouseClick(table().DrawButton(), Qt::LeftButton);
+    ASSERT_EQ(HandCount(game().PlayerHand()), 8);
+    const Point low8 = PlayerHalfPlace(15);
+    const Point high8 = PlayerHalfPlace(16);
+    EXPECT_EQ(Region(table(), {low8.x, low8.y, 20, 20}), face(0));
+    EXPECT_EQ(Region(table(), {high8.x, high8.y, 20, 20}), face(6));
+    EXPECT_EQ(Region(table(), {520 + yard0.x, 8 + yard0.y, 40, 20}), green);  // the first boneyard tile is gone
+}
+
+// Columns of a label's rectangle that hold a pixel of the colour.
+std::vector<int> ColumnsOf(const QImage& image, const QColor& colour) {
+    std::vector<int> columns;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixelColor(x, y) == colour) {
+                columns.push_back(x);
+                break;
+            }
+    return columns;
+}
+
+TEST_F(MainWindowTest, TotalsPanelShowsLabelsAndRightAlignedTotals) {
+    Start();
+    ASSERT_EQ(game().TotalText(0), "0");
+    const QImage playerLabel = Region(table(), {536, 248, 33, 17});
+    const QImage playerTotal = Region(table(), {568, 248, 49, 17});
+    const QImage computerTotal = Region(table(), {568, 272, 49, 17});
+    EXPECT_FALSE(ColumnsOf(playerLabel, kLabelBlue).empty());
+    for (const QImage& total : {playerTotal, computerTotal}) {
+        const std::vector<int> yellow = ColumnsOf(total, kTotalYellow);
+        ASSERT_FALSE(yellow.empty());
+        EXPECT_GT(yellow.front(), 30);  // one digit, pushed against the right edge
+        EXPECT_GE(yellow.back(), 44);
+    }
+}
+
+struct PlaceCase {
+    const char* top;  // nullptr: nothing stored
+    const char* left;
+    std::optional<QPoint> place;  // nothing: centred
+};
+
+class MainWindowPlacement : public WindowTest, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(MainWindowPlacement, FromTheStoredTwips) {
+    if (GetParam().top) store.Write(section::Forms, "F1T", GetParam().top);
+    if (GetParam().left) store.Write(section::Forms, "F1L", GetParam().left);
+    Start();
+    EXPECT_EQ(window->pos(), GetParam().place.value_or(CentredPlace(*window)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainWindowPlacement,
+                         ::testing::Values(PlaceCase{nullptr, nullptr, QPoint(0, 0)},
+                                           PlaceCase{"1500", "3000", QPoint(200, 100)},
+                                           PlaceCase{"1500.4", "2992", QPoint(199, 100)},
+                                           PlaceCase{"0", "40000", std::nullopt},   // beyond 16 bits
+                                           PlaceCase{"abc", "0", QPoint(0, 0)},      // repaired to "0" before it is read
+                                           PlaceCase{"0", "30000", std::nullopt},   // right of every screen
+                                           PlaceCase{"-9000", "0", std::nullopt}));  // above every screen
+
+struct ExitAnswer {
+    QMessageBox::StandardButton button;
+    bool closes;
+};
+
+class MainWindowExit : public WindowTest, public ::testing::WithParamInterface<ExitAnswer> {};
+
+TEST_P(MainWindowExit, AsksFirstAndStoresThePlaceOnYes) {
+    Start();
+    window->move(120, 80);
+    const auto before = store.Entries();
+    QString question;
+    QString title;
+    OnModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        question = box->text();
+        title = box->windowTitle();
+        box->button(GetParam().button)->click();
+    });
+    ItemNamed(*window, "Menu1_4")->trigger();
+
+    EXPECT_EQ(question, "¿Salir de Corvanda?");
+    EXPECT_EQ(title, "Corvanda");
+    EXPECT_EQ(window->isVisible(), !GetParam().closes);
+    if (!GetParam().closes) {
+        EXPECT_EQ(store.Entries(), before);
+        return;
+    }
+    EXPECT_EQ(store.Read(section::Forms, "F1T"), "1200");
+    EXPECT_EQ(store.Read(section::Forms, "F1L"), "1800");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, MainWindowExit,
+                         ::testing::Values(ExitAnswer{QMessageBox::No, false}, ExitAnswer{QMessageBox::Yes, true}));
+
+}  // namespace
+}  // namespace corvanda::ui::testing

@@ -1,0 +1,77 @@
+#pragma once
+// The real main window on an in-memory store and scripted numbers, and the means to answer the
+// modal windows it opens.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/settings.h"
+#include "support/fakes.h"
+#include "ui/main_window.h"
+
+namespace corvanda::ui::testing {
+
+// Person 0-1 0-2 0-3 1-5 2-4 0-4 1-2, computer 5-6 0-5 1-3 1-4 2-3 3-4 2-5 (dealt in turn). No
+// doubles, so the computer's 5-6 opens and the person moves first against the ends 5 (left
+// arm) and 6 (right arm); of the person's tiles only 1-5, in slot 4 (pictures 7 and 8), fits.
+inline const std::vector<int> kDeal = {2, 27, 3, 6, 4, 10, 12, 11, 16, 15, 5, 20, 9, 17};
+inline constexpr int kFittingPicture = 7;
+inline constexpr int kLeftFreeCell = 2;
+inline constexpr int kRightFreeCell = 4;
+
+// Runs act on the modal window as soon as one is open, from inside that window's event loop.
+inline void OnModal(std::function<void(QWidget*)> act) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        poll->stop();
+        poll->deleteLater();
+        act(modal);
+    });
+    poll->start();
+}
+
+// What a picture looks like once painted over the given background.
+inline QImage Over(const QPixmap& picture, QSize size, const QColor& background) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.drawPixmap(QRect(QPoint(0, 0), size), picture);
+    return image;
+}
+
+inline QImage Region(QWidget& widget, QRect area) {
+    return widget.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { QApplication::setQuitOnLastWindowClosed(false); }
+
+    // Starts the window on the deal above; later numbers serve the draws and deals that follow.
+    void Start(const std::vector<int>& later = {}) {
+        std::vector<int> numbers = kDeal;
+        numbers.insert(numbers.end(), later.begin(), later.end());
+        random.Set(corvanda::testing::RandomForTiles(numbers));
+        window = std::make_unique<MainWindow>(store, random);
+        window->Start();
+    }
+
+    Game& game() { return window->GameState(); }
+    TableWidget& table() { return *window->Table(); }
+
+    MemorySettingsStore store;
+    corvanda::testing::ScriptedRandom random;
+    std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace corvanda::ui::testing

@@ -1,0 +1,269 @@
+// The person's drag of a tile, and the notice, score sheet and result windows.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "core/places.h"
+#include "support/game_fixture.h"
+#include "ui/art/art.h"
+#include "ui/notice_dialog.h"
+#include "ui/result_dialog.h"
+#include "ui/score_sheet_dialog.h"
+#include "ui/ui_style.h"
+#include "window_fixture.h"
+
+namespace corvanda::ui::testing {
+namespace {
+
+QPoint CentreOfHalf(int picture) {
+    const Point p = PlayerHalfPlace(picture);
+    return {p.x + 10, p.y + 10};
+}
+
+QImage CursorImage(const QWidget& w) { return w.cursor().pixmap().toImage(); }
+
+class DragTest : public WindowTest {
+protected:
+    QPoint CentreOfCell(int cell) {
+        const BoardCell& c = game().Cells()[cell];
+        return {c.Left + 10, c.Top + 10};
+    }
+    void Press(int picture) { QTest::mousePress(&table(), Qt::LeftButton, {}, CentreOfHalf(picture)); }
+    void MoveTo(QPoint p) { QTest::mouseMove(&table(), p); }
+    void ReleaseAt(QPoint p) { QTest::mouseRelease(&table(), Qt::LeftButton, {}, p); }
+};
+
+TEST_F(DragTest, CursorShowsTheTileThenTheSignOfEachCell) {
+    Start();
+    const QImage tileIcon = art::DragIcon(TileNumber(1, 5) - 1, 1.0).toImage();
+    const QImage drop = art::DropSign(1.0).toImage();
+    const QImage noDrop = art::NoDropSign(1.0).toImage();
+
+    Press(kFittingPicture);
+    EXPECT_EQ(CursorImage(table()), tileIcon);
+    MoveTo(CentreOfCell(0));  // a laid half, an open end
+    EXPECT_EQ(CursorImage(table()), noDrop);
+    MoveTo(CentreOfCell(0) + QPoint(5, 5));  // within the same cell nothing changes
+    EXPECT_EQ(CursorImage(table()), noDrop);
+    MoveTo({400, 100});  // off the board: the tile is back
+    EXPECT_EQ(CursorImage(table()), tileIcon);
+    MoveTo(CentreOfCell(kLeftFreeCell));  // end 5 fits 1-5
+    EXPECT_EQ(CursorImage(table()), drop);
+    MoveTo(CentreOfCell(kRightFreeCell));  // end 6 does not
+    EXPECT_EQ(CursorImage(table()), noDrop);
+
+    ReleaseAt(CentreOfCell(kRightFreeCell));
+    EXPECT_EQ(HandCount(game().PlayerHand()), 7);
+    EXPECT_EQ(game().LastCell(), 5);
+    EXPECT_FALSE(table().testAttribute(Qt::WA_SetCursor));
+}
+
+TEST_F(DragTest, ReleaseAwayFromTheBoardDoesNothing) {
+    Start();
+    Press(kFittingPicture);
+    MoveTo(CentreOfCell(kLeftFreeCell));
+    ReleaseAt({400, 100});
+    EXPECT_EQ(HandCount(game().PlayerHand()), 7);
+    EXPECT_EQ(game().LastCell(), 5);
+    EXPECT_TRUE(game().AcceptsInput());
+}
+
+TEST_F(DragTest, DropLaysTheTileAndTheComputerAnswersAfterTheTimer) {
+    Start();
+    Press(kFittingPicture);
+    MoveTo(CentreOfCell(kLeftFreeCell + 1));
+    ReleaseAt(CentreOfCell(kLeftFreeCell + 1));
+
+    EXPECT_EQ(HandCount(game().PlayerHand()), 6);
+    EXPECT_EQ(game().LastCell(), 7);
+    EXPECT_EQ(game().FindArmEnd(0).value, 1);  // 1-5 laid against the 5
+    EXPECT_EQ(window->cursor().shape(), Qt::WaitCursor);
+    EXPECT_FALSE(table().testAttribute(Qt::WA_SetCursor));  // so the hourglass shows over the table
+
+    // Until the computer has moved, a press starts no drag.
+    Press(1);
+    EXPECT_FALSE(table().testAttribute(Qt::WA_SetCursor));
+    QTest::mouseRelease(&table(), Qt::LeftButton, {}, CentreOfHalf(1));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game().AcceptsInput(); }, 2000));
+    EXPECT_EQ(HandCount(game().ComputerHand()), 5);  // it laid 1-3 or 1-4 on the new end
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+}
+
+// ---- The modal windows, opened through the shell as the game opens them.
+
+QPoint CentredPlace(const QWidget& w) {
+    const QRect screen = w.screen()->geometry();
+    const QSize outer = w.frameGeometry().size();
+    return {(screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2};
+}
+
+void ExpectToolWindow(const QWidget& w, QSize client) {
+    EXPECT_EQ(w.size(), client);
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_EQ(w.windowType(), Qt::Tool);
+    EXPECT_EQ(w.pos(), CentredPlace(w));
+}
+
+struct Place {
+    const char* name;
+    QRect rect;
+    QString text;
+};
+
+void ExpectChildren(const QWidget& w, const std::vector<Place>& places) {
+    for (const Place& p : places) {
+        auto* child = w.findChild<QWidget*>(p.name);
+        ASSERT_NE(child, nullptr) << p.name;
+        EXPECT_EQ(child->geometry(), p.rect) << p.name;
+        const auto* label = qobject_cast<const QLabel*>(child);
+        const auto* button = qobject_cast<const QPushButton*>(child);
+        EXPECT_EQ(label ? label->text() : button->text(), p.text) << p.name;
+        if (button) {
+            EXPECT_TRUE(button->isDefault()) << p.name;
+        }
+    }
+}
+
+struct LanguageCase {
+    const char* idioma;
+    QString ok;
+    QString notice;
+    QString sheetCaption;
+};
+
+class ModalWindows : public WindowTest, public ::testing::WithParamInterface<LanguageCase> {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        store.Write(section::Options, key::Language, GetParam().idioma);
+    }
+};
+
+TEST_P(ModalWindows, NoticeSpeaksTheTextInABalloon) {
+    Start();
+    bool seen = false;
+    OnModal([&](QWidget* modal) {
+        seen = qobject_cast<NoticeDialog*>(modal) != nullptr;
+        EXPECT_EQ(modal->windowTitle(), "Corvanda");
+        ExpectToolWindow(*modal, {181, 99});
+        ExpectChildren(*modal, {{"Label1", {40, 24, 129, 25}, GetParam().notice},
+                                {"Command1", {96, 64, 73, 25}, GetParam().ok}});
+        modal->findChild<QPushButton*>("Command1")->click();
+    });
+    window->ShellPort().ShowNotice(GetParam().notice.toStdString());
+    EXPECT_TRUE(seen);
+}
+
+struct ResultCase {
+    bool won;
+    int player;
+    int computer;
+    QString spanish;
+    QString english;
+    QString score;
+};
+
+class ResultWindow : public WindowTest, public ::testing::WithParamInterface<std::tuple<LanguageCase, ResultCase>> {};
+
+TEST_P(ResultWindow, AnnouncesTheOutcomeWithTwoEqualFaces) {
+    const auto& [language, result] = GetParam();
+    store.Write(section::Options, key::Language, language.idioma);
+    Start();
+    const QPixmap& face = result.won ? art::SmilingFace(1.0) : art::SadFace(1.0);
+    const QImage expectedFace = Over(face, {32, 32}, kDialogGrey);
+    bool seen = false;
+    OnModal([&](QWidget* modal) {
+        seen = qobject_cast<ResultDialog*>(modal) != nullptr;
+        EXPECT_EQ(modal->windowTitle(), "Corvanda");
+        ExpectToolWindow(*modal, {272, 122});
+        const QString outcome = QString(language.idioma) == "1" ? result.english : result.spanish;
+        ExpectChildren(*modal, {{"Label1", {48, 29, 169, 25}, outcome},
+                                {"Label2", {8, 56, 249, 17}, result.score},
+                                {"Command1", {184, 88, 73, 25}, language.ok}});
+        EXPECT_EQ(Region(*modal, {8, 24, 32, 32}), expectedFace);
+        EXPECT_EQ(Region(*modal, {224, 24, 32, 32}), expectedFace);
+        modal->findChild<QPushButton*>("Command1")->click();
+    });
+    window->ShellPort().ShowMatchResult({result.won, result.player, result.computer});
+    EXPECT_TRUE(seen);
+}
+
+const LanguageCase kSpanish{"0", "Aceptar", "Pido una ficha", "Puntaje"};
+const LanguageCase kEnglish{"1", "O.K.", "I take a piece", "Score"};
+
+INSTANTIATE_TEST_SUITE_P(Languages, ModalWindows, ::testing::Values(kSpanish, kEnglish));
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, ResultWindow,
+    ::testing::Combine(::testing::Values(kSpanish, kEnglish),
+                       ::testing::Values(ResultCase{true, 105, 87, "Ud. gana !!", "You win !!", "105 - 87"},
+                                         ResultCase{false, 64, 101, "Ud. pierde !!", "You lose !!", "64 - 101"})));
+
+// ---- The score sheet, shown by the game when the person lays the last tile of a match hand.
+
+bool HasColour(const QImage& image, const QColor& colour) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour) return true;
+    return false;
+}
+
+class ScoreSheetTest : public DragTest, public ::testing::WithParamInterface<LanguageCase> {
+protected:
+    // The person keeps only the 1-5 and lays it: the hand is won and scored.
+    void WinTheHand(const std::function<void(QWidget*)>& onSheet) {
+        GameProbe::Player(game()) = corvanda::testing::MakeHand({{1, 5}});
+        OnModal(onSheet);
+        Press(1);
+        MoveTo(CentreOfCell(kLeftFreeCell));
+        ReleaseAt(CentreOfCell(kLeftFreeCell));
+    }
+};
+
+TEST_P(ScoreSheetTest, ShowsTheRowsOfTheMatchAndStrikesTheOldOnes) {
+    store.Write(section::Options, key::Language, GetParam().idioma);
+    Start([] {  // the deals of the two hands that follow
+        std::vector<int> more = kDeal;
+        more.insert(more.end(), kDeal.begin(), kDeal.end());
+        return more;
+    }());
+    // Frame-relative places shifted by the frame's own place (8, 8).
+    const QRect row0{8 + 16, 8 + 48, 41, 17};
+    const QRect row1{8 + 16, 8 + 64, 41, 17};
+    const QRect strike0{8 + 24, 8 + 55, 25, 2};
+
+    QWidget* sheet = nullptr;
+    WinTheHand([&](QWidget* modal) {
+        sheet = modal;
+        EXPECT_EQ(modal->windowTitle(), GetParam().sheetCaption);
+        ExpectToolWindow(*modal, {145, 281});
+        ExpectChildren(*modal, {{"Label3_0", {16, 32, 57, 17}, "P1"},
+                                {"Label3_1", {72, 32, 57, 17}, "Com"},
+                                {"Command1", {8, 248, 129, 25}, GetParam().ok}});
+        EXPECT_TRUE(HasColour(Region(*modal, row0), kSheetRed));
+        EXPECT_FALSE(HasColour(Region(*modal, row1), kSheetRed));
+        EXPECT_FALSE(HasColour(Region(*modal, strike0), Qt::black));
+        modal->findChild<QPushButton*>("Command1")->click();
+    });
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(game().HandNumber(), 1);
+
+    bool again = false;
+    WinTheHand([&](QWidget* modal) {
+        again = modal == sheet;  // the same window, only hidden in between
+        EXPECT_TRUE(HasColour(Region(*modal, row1), kSheetRed));
+        EXPECT_TRUE(HasColour(Region(*modal, strike0), Qt::black));
+        modal->close();  // the close box only hides it too
+    });
+    EXPECT_TRUE(again);
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(game().HandNumber(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScoreSheetTest, ::testing::Values(kSpanish, kEnglish));
+
+}  // namespace
+}  // namespace corvanda::ui::testing
