@@ -23,6 +23,7 @@ void Game::Initialize() {
     lastTurnPassed_ = false;
     matchActive_ = true;
     playerTotal_ = computerTotal_ = 0;
+    timerPending_ = false;
 }
 
 void Game::FirstHand() {

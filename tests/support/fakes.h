@@ -89,7 +89,6 @@ public:
     Icon lastIcon = Icon::None;
     MatchResult lastResult;
 
-private:
     std::vector<std::string> Of(const std::string& kind) const {
         std::vector<std::string> out;
         for (const auto& c : calls)

@@ -22,6 +22,7 @@ public:
     static std::uint8_t& Drawn(Game& g) { return g.drawnCount_; }
     static bool& Passed(Game& g) { return g.lastTurnPassed_; }
     static bool& MatchMode(Game& g) { return g.matchActive_; }
+    static DrawButtonState& Button(Game& g) { return g.drawButton_; }
     static int& PlayerTotal(Game& g) { return g.playerTotal_; }
     static int& ComputerTotal(Game& g) { return g.computerTotal_; }
     static std::uint8_t& Hands(Game& g) { return g.handNumber_; }

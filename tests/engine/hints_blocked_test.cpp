@@ -1,0 +1,75 @@
+#include "support/game_fixture.h"
+
+namespace corvanda::testing {
+namespace {
+
+class HintsTest : public GameTest {};
+
+TEST_F(HintsTest, ShowAddAndRemove) {
+    Position(3, 5, {{0, 1}, {3, 3}, {2, 4}, {1, 5}}, {{0, 0}});
+    game.UpdateHints(1);
+    EXPECT_EQ(game.HintCount(), -1);
+    game.UpdateHints(0);
+    EXPECT_EQ(game.HintSlots(), (std::vector<int>{2, 4}));  // a double fits on its value
+    EXPECT_EQ(game.HintCount(), 3);
+    EXPECT_EQ(shell.Count("repaint"), 1);
+
+    GameProbe::Player(game)[1] = Tile{5, 6, 1};  // ends or hand changed: shown markers stay as they are
+    game.UpdateHints(0);
+    EXPECT_EQ(game.HintSlots(), (std::vector<int>{2, 4}));
+
+    GameProbe::Player(game)[5] = Tile{0, 5, 1};  // as if just drawn into slot 5
+    game.UpdateHints(2);
+    EXPECT_EQ(game.HintSlots(), (std::vector<int>{2, 4, 5}));
+    GameProbe::Player(game)[6] = Tile{0, 2, 1};
+    game.UpdateHints(2);
+    EXPECT_EQ(game.HintCount(), 4);
+    game.UpdateHints(7);  // any other mode does nothing
+    EXPECT_EQ(game.HintCount(), 4);
+    game.UpdateHints(1);
+    EXPECT_TRUE(game.HintSlots().empty());
+    EXPECT_EQ(game.HintCount(), -1);
+}
+
+TEST_F(HintsTest, OnWithNothingToMarkThenADrawnTileFits) {
+    Set(section::Options, key::Helping, "1");
+    Position(6, 6, {{0, 1}}, {{0, 2}});
+    random.Set(RandomForTiles({28 - 1}));  // 5-6
+    game.UpdateHints(0);
+    EXPECT_EQ(game.HintCount(), 1);
+    game.DrawButtonClick();
+    EXPECT_EQ(game.HintSlots(), (std::vector<int>{2}));
+}
+
+struct BlockedCase {
+    const char* name;
+    int low, high;                   // the two ends, as an opening tile
+    std::array<std::int16_t, 7> count;  // on the board
+    const char* ahogo;
+    bool blocked;
+};
+
+const BlockedCase kBlocked[] = {
+    {"OnlyOneEndExhausted", 3, 5, {0, 0, 0, 7, 0, 6, 0}, "1", false},
+    {"SameValueBothEnds", 5, 5, {0, 0, 0, 0, 0, 7, 0}, "1", true},
+    {"BothExhausted", 3, 5, {0, 0, 0, 7, 0, 7, 0}, "1", true},
+    {"OptionOff", 3, 5, {0, 0, 0, 7, 0, 7, 0}, "0", false},
+};
+
+class BlockedTest : public GameTest, public ::testing::WithParamInterface<BlockedCase> {};
+
+TEST_P(BlockedTest, EndsTheHandOnlyWhenBothEndsAreExhaustedAndTheOptionIsOn) {
+    const BlockedCase& c = GetParam();
+    Set(section::Options, key::Ahogo, c.ahogo);
+    Position(c.low, c.high, {{0, 1}}, {{0, 2}});
+    GameProbe::BoardCount(game) = c.count;
+    EXPECT_EQ(game.CheckBlocked(), c.blocked);
+    EXPECT_EQ(shell.Notices(), c.blocked ? std::vector<std::string>{"Juego ahogado"} : std::vector<std::string>{});
+    EXPECT_EQ(game.HandNumber(), c.blocked ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BlockedTest, ::testing::ValuesIn(kBlocked),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace corvanda::testing

@@ -1,0 +1,20 @@
+#pragma once
+#include <random>
+
+#include "core/random_source.h"
+
+namespace corvanda::testing {
+
+// Reproducible numbers from a seed; Reseed keeps the sequence going.
+class SeededRandom final : public RandomSource {
+public:
+    explicit SeededRandom(unsigned seed) : engine_(seed) {}
+    float Next() override { return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f); }
+    void Reseed() override {}
+    unsigned Pick(unsigned n) { return static_cast<unsigned>(engine_() % n); }
+
+private:
+    std::mt19937 engine_;
+};
+
+}  // namespace corvanda::testing
