@@ -60,7 +60,7 @@ void DrawBevel(QPainter& painter, const QRectF& r) {
 
 void DrawPips(QPainter& painter, const QRectF& square, int value, const QBrush& brush, qreal radius) {
     // Grid places 0..8, row by row; a diagonal pair runs from top right to bottom left.
-    static constexpr std::array<std::array<bool, 9>, 7> kLayouts{{
+    constexpr std::array<std::array<bool, 9>, 7> kLayouts{{
         {0, 0, 0, 0, 0, 0, 0, 0, 0},
         {0, 0, 0, 0, 1, 0, 0, 0, 0},
         {0, 0, 1, 0, 0, 0, 1, 0, 0},

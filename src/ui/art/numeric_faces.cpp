@@ -57,7 +57,7 @@ void DrawSpeckles(QPainter& painter, QRandomGenerator& random) {
         const QPointF at(Uniform(random, 0, 20), Uniform(random, 0, 20));
         const qreal radius = Uniform(random, 0.25, 0.75);
         const bool light = random.bounded(3) != 0;
-        painter.setBrush(light ? QColor(170, 200, 255, 140) : QColor(5, 20, 70, 160));
+        painter.setBrush(light ? QColor(160, 190, 250, 110) : QColor(5, 20, 70, 160));
         painter.drawEllipse(at, radius, radius);
     }
     painter.setBrush(Qt::NoBrush);

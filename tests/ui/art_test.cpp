@@ -1,0 +1,128 @@
+// The drawn pictures: sizes at every screen scale, faces that can be told apart, turned faces
+// derived from level ones, drag icons in set order, and the cache.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTransform>
+#include <algorithm>
+#include <cstdlib>
+
+#include "ui/art/art.h"
+
+namespace corvanda::art {
+namespace {
+
+QImage Pixels(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); }
+
+int ChannelDistance(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
+                     std::abs(qAlpha(a) - qAlpha(b))});
+}
+
+// Pixels of the rectangle that differ by more than antialiasing noise.
+int ClearlyDifferent(const QImage& a, const QImage& b, const QRect& area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) count += ChannelDistance(a.pixel(x, y), b.pixel(x, y)) > 48;
+    return count;
+}
+
+// Faces are bevelled; what lies inside the bevel is the content.
+const QRect kContent(2, 2, 16, 16);
+
+class ArtAtRatio : public ::testing::TestWithParam<qreal> {};
+
+TEST_P(ArtAtRatio, PicturesHaveTheirLogicalSizeAndScaleTheirDevicePixels) {
+    const qreal ratio = GetParam();
+    const auto expect = [ratio](const QPixmap& pixmap, QSize logical) {
+        EXPECT_EQ(pixmap.deviceIndependentSize().toSize(), logical);
+        EXPECT_EQ(pixmap.size(), (QSizeF(logical) * ratio).toSize());
+        EXPECT_DOUBLE_EQ(pixmap.devicePixelRatio(), ratio);
+    };
+    for (int style = 0; style < kStyles; ++style)
+        for (int value = 0; value <= 6; ++value)
+            for (const bool turned : {false, true}) expect(Face(style, value, turned, ratio), {20, 20});
+    expect(FaceDown(ratio), {40, 20});
+    for (const OutlineHalf half : {OutlineHalf::Left, OutlineHalf::Right, OutlineHalf::Top, OutlineHalf::Bottom})
+        expect(Outline(half, ratio), {20, 20});
+    expect(HintMarker(ratio), {46, 26});
+    expect(DragIcon(27, ratio), {32, 32});
+    expect(DropSign(ratio), {32, 32});
+    expect(NoDropSign(ratio), {32, 32});
+    expect(ComputerPicture(ratio), {32, 32});
+    expect(SmilingFace(ratio), {32, 32});
+    expect(SadFace(ratio), {32, 32});
+    expect(Logo(ratio), {100, 32});
+    expect(ProgramIcon(48, ratio), {48, 48});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, ArtAtRatio, ::testing::Values(1.0, 1.5, 2.0));
+
+class StyleFaces : public ::testing::TestWithParam<int> {};
+
+TEST_P(StyleFaces, SevenValuesAreToldApart) {
+    const int style = GetParam();
+    for (int a = 0; a <= 6; ++a)
+        for (int b = a + 1; b <= 6; ++b)
+            EXPECT_GE(ClearlyDifferent(Pixels(Face(style, a, false, 1.0)), Pixels(Face(style, b, false, 1.0)), kContent), 5)
+                << "style " << style << ", values " << a << " and " << b;
+}
+
+TEST_P(StyleFaces, TurnedFaceIsTheLevelContentTurnedAnticlockwiseUnderAnUnturnedBevel) {
+    const int style = GetParam();
+    for (int value = 0; value <= 6; ++value) {
+        const QImage level = Pixels(Face(style, value, false, 2.0));
+        const QImage turned = Pixels(Face(style, value, true, 2.0));
+        const QImage expected = level.transformed(QTransform().rotate(-90));
+        EXPECT_LE(ClearlyDifferent(turned, expected, QRect(4, 4, 32, 32)), 6) << "style " << style << ", value " << value;
+        // The light edge stays on top and the shadow at the bottom, as on every other face.
+        EXPECT_GT(qGray(turned.pixel(20, 0)), qGray(turned.pixel(20, 39)));
+        EXPECT_GT(qGray(turned.pixel(0, 20)), qGray(turned.pixel(39, 20)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllStyles, StyleFaces, ::testing::Range(0, kStyles));
+
+TEST(TurnedFace, DiffersFromLevelWherePipsAreNotSymmetric) {
+    for (const int value : {2, 3, 6})
+        EXPECT_GE(ClearlyDifferent(Pixels(Face(2, value, false, 1.0)), Pixels(Face(2, value, true, 1.0)), kContent), 5)
+            << "value " << value;
+}
+
+// Dark pixels inside one half of an upright drag icon: the pips, without the outline and the
+// dividing line.
+int DarkPixels(const QImage& icon, int top) {
+    int count = 0;
+    for (int y = top; y < top + 13; ++y)
+        for (int x = 10; x < 22; ++x) count += qAlpha(icon.pixel(x, y)) > 128 && qGray(icon.pixel(x, y)) < 90;
+    return count;
+}
+
+TEST(DragIcon, ShowsTheTilesInSetOrderLowOnTop) {
+    int index = 0;
+    for (int low = 0; low <= 6; ++low) {
+        for (int high = low; high <= 6; ++high, ++index) {
+            const QImage icon = Pixels(DragIcon(index, 1.0));
+            EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << "icon " << index;
+            const int top = DarkPixels(icon, 2);
+            const int bottom = DarkPixels(icon, 17);
+            EXPECT_EQ(top == 0, low == 0) << "icon " << index;
+            EXPECT_EQ(bottom == 0, high == 0) << "icon " << index;
+            if (low < high) {
+                EXPECT_LT(top, bottom) << "icon " << index;
+            }
+        }
+    }
+}
+
+TEST(ArtCache, HandsOutTheSamePixmapForTheSameRequest) {
+    const QPixmap& first = Face(2, 5, true, 1.5);
+    EXPECT_EQ(&first, &Face(2, 5, true, 1.5));
+    EXPECT_NE(&first, &Face(2, 5, true, 2.0));
+    EXPECT_NE(&first, &Face(2, 5, false, 1.5));
+    EXPECT_EQ(&HintMarker(1.0), &HintMarker(1.0));
+}
+
+}  // namespace
+}  // namespace corvanda::art
