@@ -28,12 +28,13 @@ QMessageBox::Icon ToIcon(Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+// Escape gives the box's own escape button (No, OK or Cancel), so every way out is one of these.
 Answer ToAnswer(int button) {
     switch (button) {
         case QMessageBox::Ok: return Answer::Ok;
         case QMessageBox::Yes: return Answer::Yes;
         case QMessageBox::No: return Answer::No;
-        default: return Answer::Cancel;  // Escape or the close box on OK/Cancel
+        default: return Answer::Cancel;
     }
 }
 
@@ -58,11 +59,7 @@ void QtShell::ShowNotice(std::string_view text) {
 Answer QtShell::Ask(std::string_view text, std::string_view title, Buttons buttons, Icon icon) {
     RepaintNow();
     QMessageBox box(ToIcon(icon), ToQString(title), ToQString(text), ToButtons(buttons), &window_);
-    const int pressed = box.exec();
-    // With Yes/No only, Escape and the close box are disabled, so the result is always one of them.
-    if (buttons == Buttons::YesNo && pressed != QMessageBox::Yes) return Answer::No;
-    if (buttons == Buttons::Ok) return Answer::Ok;
-    return ToAnswer(pressed);
+    return ToAnswer(box.exec());
 }
 
 void QtShell::ShowScoreSheet() {

@@ -120,6 +120,7 @@ TEST_F(MainWindowTest, LanguageItemRecaptionsAtOnce) {
 }
 
 TEST_F(MainWindowTest, TablePaintsTheDealtHandAndTheOpeningTile) {
+    store.Write(section::Options, key::Helping, "1");
     Start({7});  // the person's draw takes 0-6
     const int style = game().FaceStyle();
     const auto face = [&](int value) { return Over(art::Face(style, value, false, 1.0), {20, 20}, kTableGreen); };
@@ -138,6 +139,11 @@ TEST_F(MainWindowTest, TablePaintsTheDealtHandAndTheOpeningTile) {
     const Point com7 = ComputerTilePlace(7);
     EXPECT_EQ(Region(table(), {com6.x, com6.y, 40, 20}), faceDown);
     EXPECT_EQ(Region(table(), {com7.x, com7.y, 40, 20}), green);  // the opening tile left the hand
+    // The only fitting tile, 1-5 in slot 4, stands on a hint marker whose frame shows around it.
+    ASSERT_EQ(game().HintSlots(), std::vector<int>{4});
+    const Point marker = HintMarkerPlace(4);
+    const QImage markerTop = Over(art::HintMarker(1.0), {46, 26}, kTableGreen).copy(0, 0, 46, 3);
+    EXPECT_EQ(Region(table(), {marker.x, marker.y, 46, 3}), markerTop);
     const Point yard0 = BoneyardPlace(0);
     EXPECT_EQ(Region(table(), {520 + yard0.x, 8 + yard0.y, 40, 20}), faceDown);
 
