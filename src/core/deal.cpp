@@ -17,6 +17,7 @@ Tile Game::DrawRandomTile() {
 }
 
 void Game::DealTiles() {
+    ++handsDealt_;
     tileSet_ = FreshTileSet();
     rightArmLength_ = leftArmLength_ = 0;
     random_.Reseed();

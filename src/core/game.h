@@ -151,6 +151,7 @@ public:
     bool ComputerRevealed() const { return computerRevealed_; }  // its tiles face up while a hand is scored
     int FaceStyle() const { return faceStyle_; }                 // the style the faces are drawn in
     int BoneyardShown() const { return 14 - drawnCount_; }      // pictures 0..DrawnCount-1 are hidden
+    long HandsDealt() const { return handsDealt_; }              // since the program started
 
     // Texts as the window shows them, in the stored language.
     int Lang() const;
@@ -204,6 +205,7 @@ private:
     bool computerRevealed_ = false;
     int faceStyle_ = 2;
 
+    long handsDealt_ = 0;
     bool timerPending_ = false;  // a person's move has started Timer1
     int computerDepth_ = 0;      // ComputerMove runs (nested when a finished hand deals the next)
 };

@@ -1,7 +1,9 @@
 #pragma once
 // The rules that hold after every event of a hand, checked from the outside.
 
-#include <map>
+#include <algorithm>
+#include <cstdlib>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,13 +12,15 @@
 
 namespace corvanda::testing {
 
-// Empty when all hold; otherwise what broke.
-inline std::vector<std::string> BrokenInvariants(const Game& g) {
+// Empty when all hold; otherwise what broke. Overlaps are looked for among cells from
+// `firstNewCell` on against all others, so that a caller checking after every event pays only
+// for the cells that event added.
+inline std::vector<std::string> BrokenInvariants(const Game& g, int firstNewCell = 0) {
     std::vector<std::string> broken;
     auto fail = [&](std::string what) { broken.push_back(std::move(what)); };
     const auto& cells = g.Cells();
 
-    std::map<int, int> seen;  // tile number -> places found
+    std::array<int, kSetSize + 1> seen{};  // tile number -> places found
     auto note = [&](int a, int b) { seen[TileNumber(std::min(a, b), std::max(a, b))] += 1; };
     note(cells[0].Face.value, cells[1].Face.value);
     int ends = 0, freeHalves = 0;
@@ -50,7 +54,7 @@ inline std::vector<std::string> BrokenInvariants(const Game& g) {
     for (int v = 0; v < 7; ++v)
         if (recount[v] != g.BoardValueCount()[v]) fail("BoardValueCount of " + std::to_string(v) + " is off");
     if (g.DrawnCount() > DrawLimit(g.Store())) fail("more draws than the allowance");
-    for (int c = 0; c <= g.LastCell(); ++c)
+    for (int c = std::max(firstNewCell, 0); c <= g.LastCell(); ++c)
         for (int d = 0; d < c; ++d)
             if (std::abs(cells[c].Left - cells[d].Left) < 20 && std::abs(cells[c].Top - cells[d].Top) < 20)
                 fail("cells " + std::to_string(d) + " and " + std::to_string(c) + " overlap");
