@@ -17,6 +17,9 @@ void Game::DrawButtonClick() {
     if (drawButton_ == DrawButtonState::Draw) {
         if (drawnCount_ >= limit) {
             shell_.Ask(Tr(Text::NoMoreDraws, lang), Tr(Text::Caption, lang), Buttons::Ok, Icon::None);
+            // Without this a person holding nothing that fits could neither draw nor pass, and the
+            // hand could never end (a reserve grown during the hand, or one that allows no draws).
+            SetDrawButton(DrawButtonState::Pass);
             return;
         }
         const int s = FirstEmptySlot(playerHand_);

@@ -115,7 +115,7 @@ constexpr Entry kTable[] = {
     {Text::AboutVersion, "Versión 2.01 ", "Version 2.01 "},
     {Text::AboutCredit,
      "Dominó de doble seis para un jugador contra la computadora. Hecho con cariño por el equipo de Corvanda.",
-     "Double-six dominoes for one player against the computer.\nMade with care\nby the Corvanda team."},
+     "Double-six dominoes against the computer.\nMade with care\nby the Corvanda team."},
 
     {Text::ReadmeFile, "readme.txt", "ereadme.txt"},
 };

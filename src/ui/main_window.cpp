@@ -9,7 +9,11 @@
 #include <string>
 
 #include "core/settings.h"
+#include "ui/about_dialog.h"
 #include "ui/art/art.h"
+#include "ui/help_file.h"
+#include "ui/statistics_dialog.h"
+#include "ui/styles_dialog.h"
 #include "ui/ui_style.h"
 
 namespace corvanda::ui {
@@ -94,6 +98,13 @@ void MainWindow::BuildMenus() {
     }
     connect(centre_, &QAction::triggered, this, &MainWindow::Centre);
     connect(exit_, &QAction::triggered, this, &QWidget::close);
+    connect(statistics_, &QAction::triggered, this, [this] { RunStatistics(game_, this); });
+    connect(pieces_, &QAction::triggered, this, [this] {
+        RunStyles(game_, this);
+        Refresh();
+    });
+    connect(about_, &QAction::triggered, this, [this] { RunAbout(game_, this); });
+    connect(readme_, &QAction::triggered, this, [this] { OpenReadme(store_); });
 }
 
 void MainWindow::Start() {

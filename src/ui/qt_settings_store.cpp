@@ -22,7 +22,10 @@ QString QtSettingsStore::Address(std::string_view section, std::string_view key)
 }
 
 std::optional<std::string> QtSettingsStore::Read(std::string_view section, std::string_view key) const {
-    const QVariant value = settings_.value(Address(section, key));
+    const QString address = Address(section, key);
+    if (const auto kept = unsaved_.find(address); kept != unsaved_.end()) return kept->second;
+    settings_.sync();  // cheap when the file has not changed; otherwise another copy wrote to it
+    const QVariant value = settings_.value(address);
     if (!value.isValid()) return std::nullopt;
     // A hand-edited INI line with an unquoted comma reads back as a list; keep its text whole.
     if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QLatin1Char(',')).toStdString();
@@ -30,8 +33,13 @@ std::optional<std::string> QtSettingsStore::Read(std::string_view section, std::
 }
 
 void QtSettingsStore::Write(std::string_view section, std::string_view key, std::string_view text) {
-    settings_.setValue(Address(section, key), FromUtf8(text));
+    const QString address = Address(section, key);
+    settings_.setValue(address, FromUtf8(text));
     settings_.sync();  // on disk at once, so that nothing is lost if the program ends abruptly
+    if (settings_.status() == QSettings::NoError)
+        unsaved_.erase(address);
+    else
+        unsaved_[address] = std::string(text);
 }
 
 }  // namespace corvanda

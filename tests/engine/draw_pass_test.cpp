@@ -48,6 +48,18 @@ TEST_F(DrawPassTest, NoMoreDrawsWhenTheReserveGrewDuringTheHand) {
     EXPECT_EQ(shell.lastIcon, Icon::None);
     EXPECT_EQ(HandCount(game.PlayerHand()), 1);
     EXPECT_EQ(game.DrawnCount(), 10);
+    EXPECT_EQ(game.DrawButton(), DrawButtonState::Pass);  // so that the person can still pass
+}
+
+// "Pozo" = "14" passes the start-up check (in text order it lies between "1" and "5") and allows
+// no draw at all; the person must still be able to pass, or the hand could never end.
+TEST_F(DrawPassTest, ReserveThatAllowsNoDrawStillLetsThePersonPass) {
+    Set(section::Options, key::Reserve, "14");
+    game.DrawButtonClick();
+    EXPECT_EQ(shell.Asks(), (std::vector<std::string>{"Ya no mas"}));
+    game.DrawButtonClick();  // the pass: the computer cannot move or draw either, so the hand is blocked
+    EXPECT_EQ(shell.Notices(), (std::vector<std::string>{"Juego ahogado"}));
+    EXPECT_EQ(game.HandNumber(), 1);
 }
 
 TEST_F(DrawPassTest, PassRefusedWhileATileCanBePlayed) {
