@@ -1,0 +1,31 @@
+#pragma once
+// The figures of the statistics window, read from the stored win and loss counts, and the command
+// that clears those counts.
+
+#include <array>
+#include <string>
+
+#include "core/settings_store.h"
+
+namespace corvanda {
+
+// Columns 0..2 are the difficulties (easy, medium, hard) and 3 the total; rows are matches
+// played, wins and losses.
+inline constexpr int kStatColumns = 4;
+inline constexpr int kStatRows = 3;
+enum StatRow : int { kStatPlayed = 0, kStatWins = 1, kStatLosses = 2 };
+
+struct StatisticsTable {
+    std::array<std::array<std::string, kStatRows>, kStatColumns> cells;
+    const std::string& Cell(int column, int row) const { return cells.at(column).at(row); }
+};
+
+// Each difficulty's wins and losses are the stored texts as they stand; every other cell is a
+// whole number, the total's wins and losses followed by their share in per cent when any match
+// was played.
+StatisticsTable ReadStatistics(const SettingsStore& store);
+
+// Writes "0" to W1, L1, W2, L2, W3 and L3, in that order.
+void ClearStatistics(SettingsStore& store);
+
+}  // namespace corvanda

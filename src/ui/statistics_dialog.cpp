@@ -1,0 +1,131 @@
+#include "ui/statistics_dialog.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+#include "core/settings.h"
+#include "core/statistics.h"
+#include "ui/ui_style.h"
+
+namespace corvanda::ui {
+namespace {
+
+const QColor kHeadBlue{0, 0, 192};
+const QColor kHeadGreen{0, 128, 0};
+const QColor kHeadRed{255, 0, 0};
+const QColor kLineDark{64, 64, 64};
+const QColor kLineMid{128, 128, 128};
+
+constexpr std::array<int, 3> kRowTops = {37, 60, 80};
+constexpr std::array<int, 4> kColumnLefts = {160, 208, 256, 304};
+constexpr int kCellHeight = 17;
+constexpr int kDifficultyCellWidth = 33;
+// The total column is 49 wide around its centre, but "800 (100%)" needs more than 49 pixels in
+// the fonts at hand; the cells are widened on both sides, up to the grid lines, keeping that centre.
+constexpr int kTotalCellLeft = 297;
+constexpr int kTotalCellWidth = 63;
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect place, const QFont& font,
+                  const QColor& colour, Qt::Alignment alignment) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setFont(font);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setStyleSheet(QString("color: %1; background: transparent;").arg(colour.name()));
+    return label;
+}
+
+QFont DialogFont() {
+    QFont font = SansSerifBold(kPx825pt);
+    font.setBold(false);
+    return font;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect place) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setFont(ArialBold(kPx825pt));
+    return button;
+}
+
+}  // namespace
+
+StatisticsDialog::StatisticsDialog(SettingsStore& store, QWidget* parent) : QDialog(parent), store_(store) {
+    MakeToolWindow(*this, {375, 145});
+    const int lang = Language(store);
+    setWindowTitle(TrQ(Text::StatsCaption, lang));
+    BuildHeads(lang);
+    BuildCells();
+    BuildButtons(lang);
+    Fill();
+}
+
+void StatisticsDialog::BuildHeads(int lang) {
+    const QFont bold = SansSerifBold(kPx825pt);
+    const std::array<Text, 3> rows = {Text::StatsPlayed, Text::StatsWins, Text::StatsLosses};
+    const std::array<QColor, 3> rowColours = {kHeadBlue, kHeadGreen, kHeadRed};
+    for (int r = 0; r < 3; ++r)
+        MakeLabel(this, QString("Label1_%1").arg(r), TrQ(rows[r], lang), {16, kRowTops[r], 137, 17}, bold,
+                  rowColours[r], Qt::AlignLeft);
+    const std::array<Text, 3> columns = {Text::StatsEasy, Text::StatsMedium, Text::StatsHard};
+    for (int c = 0; c < 3; ++c)
+        MakeLabel(this, QString("Label1_%1").arg(5 + c), TrQ(columns[c], lang), {152 + 48 * c, 17, 49, 16}, bold,
+                  kHeadGreen, Qt::AlignHCenter);
+    MakeLabel(this, "Label1_8", TrQ(Text::StatsTotal, lang), {296, 17, 65, 16}, bold, kHeadBlue, Qt::AlignHCenter);
+}
+
+void StatisticsDialog::BuildCells() {
+    const QFont font = DialogFont();
+    for (int c = 0; c < 4; ++c) {
+        const bool total = c == 3;
+        const int left = total ? kTotalCellLeft : kColumnLefts[c];
+        const int width = total ? kTotalCellWidth : kDifficultyCellWidth;
+        for (int r = 0; r < 3; ++r)
+            cells_[c][r] = MakeLabel(this, QString("Label2_%1").arg(5 * c + r), "0", {left, kRowTops[r], width, kCellHeight},
+                                     font, Qt::black, Qt::AlignHCenter);
+    }
+}
+
+void StatisticsDialog::BuildButtons(int lang) {
+    QPushButton* clear = MakeButton(this, "Command2", TrQ(Text::StatsClear, lang), {8, 112, 273, 25});
+    QPushButton* ok = MakeButton(this, "Command1", TrQ(Text::OkButton, lang), {288, 112, 73, 25});
+    ok->setDefault(true);
+    connect(clear, &QPushButton::clicked, this, &StatisticsDialog::Clear);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void StatisticsDialog::Fill() {
+    const StatisticsTable table = ReadStatistics(store_);
+    for (int c = 0; c < kStatColumns; ++c)
+        for (int r = 0; r < kStatRows; ++r) cells_[c][r]->setText(ToQString(table.Cell(c, r)));
+}
+
+// No confirmation, and the window stays open showing the zeros just written.
+void StatisticsDialog::Clear() {
+    ClearStatistics(store_);
+    Fill();
+}
+
+void StatisticsDialog::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // The light lines first, so that the dark ones cross over them.
+    painter.setPen(kLineMid);
+    for (int y : {56, 75}) painter.drawLine(8, y, 360, y);
+    painter.setPen(kLineDark);
+    for (int y : {16, 32, 96}) painter.drawLine(8, y, 360, y);
+    for (int x : {8, 152, 200, 248, 296, 360}) painter.drawLine(x, 16, x, 96);
+}
+
+void StatisticsDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    CentreOnScreen(*this);
+}
+
+void RunStatistics(Game& game, QWidget* parent) {
+    StatisticsDialog dialog(game.Store(), parent);
+    dialog.exec();
+}
+
+}  // namespace corvanda::ui

@@ -1,0 +1,41 @@
+#pragma once
+// The statistics window: matches won and lost per difficulty, with totals and shares in per cent.
+
+#include <QDialog>
+#include <QLabel>
+#include <array>
+
+#include "core/game.h"
+#include "core/settings_store.h"
+
+namespace corvanda::ui {
+
+class StatisticsDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Reads the counts once, now; the texts are those of the language stored now.
+    explicit StatisticsDialog(SettingsStore& store, QWidget* parent = nullptr);
+
+    // Value cell 5 * column + row (column 0..2 the difficulties, 3 the total; row 0 played,
+    // 1 wins, 2 losses), as the window numbers its labels.
+    QLabel* ValueCell(int column, int row) const { return cells_.at(column).at(row); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildHeads(int lang);
+    void BuildCells();
+    void BuildButtons(int lang);
+    void Fill();
+    void Clear();
+
+    SettingsStore& store_;
+    std::array<std::array<QLabel*, 3>, 4> cells_{};
+};
+
+// The game menu's statistics item: shows the window modally.
+void RunStatistics(Game& game, QWidget* parent);
+
+}  // namespace corvanda::ui

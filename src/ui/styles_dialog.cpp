@@ -1,0 +1,210 @@
+#include "ui/styles_dialog.h"
+
+#include <QGroupBox>
+#include <QPainter>
+#include <QPushButton>
+#include <cstdint>
+#include <string>
+
+#include "core/settings.h"
+#include "ui/art/art.h"
+#include "ui/ui_style.h"
+
+namespace corvanda::ui {
+namespace {
+
+// Window positions are stored in twips, 1/1440 inch: 15 to a logical pixel.
+constexpr int kTwipsPerPixel = 15;
+constexpr std::string_view kTopKey = "F7T";
+constexpr std::string_view kLeftKey = "F7L";
+constexpr int kFirstFantasyStyle = 5;
+constexpr int kPerTileScoring = 2;
+
+// The rows of the frame from top to bottom: the style, the top of its option button and the top
+// of its faces. Esmeralda stands above Romano.
+struct StyleRow {
+    int style;
+    int optionTop;
+    int facesTop;
+};
+constexpr std::array<StyleRow, 10> kRows = {{{0, 36, 32}, {1, 60, 56}, {2, 84, 80}, {4, 108, 104}, {3, 132, 128},
+                                             {5, 156, 152}, {6, 180, 176}, {7, 205, 200}, {8, 228, 224},
+                                             {9, 252, 248}}};
+
+constexpr int kFacesLeft = 88;
+constexpr int kFaceStep = 24;
+constexpr int kFaceSize = 20;
+
+// The seven level faces of one style, side by side; drawn at the widget's own pixel ratio so that
+// they stay sharp on dense screens.
+class FaceStrip : public QWidget {
+public:
+    FaceStrip(int style, QWidget* parent) : QWidget(parent), style_(style) {
+        setFixedSize(6 * kFaceStep + kFaceSize, kFaceSize);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const qreal ratio = devicePixelRatioF();
+        for (int v = 0; v <= 6; ++v)
+            painter.drawPixmap(QRect(kFaceStep * v, 0, kFaceSize, kFaceSize), art::Face(style_, v, false, ratio));
+    }
+
+private:
+    int style_;
+};
+
+QFont DialogFont(bool bold) {
+    QFont font = SansSerifBold(kPx825pt);
+    font.setBold(bold);
+    return font;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect place) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setFont(ArialBold(kPx825pt));
+    return button;
+}
+
+Text StyleName(int style) { return static_cast<Text>(static_cast<int>(Text::Style0) + style); }
+
+}  // namespace
+
+StylesDialog::StylesDialog(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
+    MakeToolWindow(*this, {283, 375});
+    const int lang = game.Lang();
+    setWindowTitle(TrQ(Text::StylesCaption, lang));
+    BuildStyleRows(lang);
+    BuildFooter(lang);
+    options_[TileStyle(game.Store())]->setChecked(true);
+    ShowKind();
+}
+
+void StylesDialog::BuildStyleRows(int lang) {
+    auto* frame = new QGroupBox(TrQ(Text::StylesFrame, lang), this);
+    frame->setObjectName("Frame2");
+    frame->setGeometry(8, 8, 265, 289);
+    frame->setFont(ArialBold(kPx9pt));
+    for (const StyleRow& row : kRows) {
+        auto* option = new QRadioButton(TrQ(StyleName(row.style), lang), frame);
+        option->setObjectName(QString("Option1_%1").arg(row.style));
+        option->setGeometry(8, row.optionTop, 81, 17);
+        option->setFont(DialogFont(false));
+        connect(option, &QRadioButton::toggled, this, &StylesDialog::ShowKind);
+        options_[row.style] = option;
+        auto* faces = new FaceStrip(row.style, frame);
+        faces->setObjectName(QString("Faces_%1").arg(row.style));
+        faces->move(kFacesLeft, row.facesTop);
+    }
+}
+
+void StylesDialog::BuildFooter(int lang) {
+    auto* head = new QLabel(TrQ(Text::StylesKind, lang), this);
+    head->setObjectName("Label1");
+    head->setGeometry(8, 312, 89, 17);
+    head->setFont(DialogFont(true));
+    kind_ = new QLabel(this);
+    kind_->setObjectName("Label2");
+    kind_->setGeometry(104, 312, 89, 17);
+    kind_->setFont(DialogFont(true));
+
+    QPushButton* ok = MakeButton(this, "Command1_1", TrQ(Text::OkButton, lang), {120, 344, 73, 25});
+    ok->setDefault(true);
+    QPushButton* cancel = MakeButton(this, "Command1_0", TrQ(Text::CancelButton, lang), {200, 344, 73, 25});
+    connect(ok, &QPushButton::clicked, this, &StylesDialog::Confirm);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int StylesDialog::SelectedStyle() const {
+    for (int s = 0; s < static_cast<int>(options_.size()); ++s)
+        if (options_[s]->isChecked()) return s;
+    return TileStyle(game_.Store());
+}
+
+void StylesDialog::ShowKind() {
+    const bool fantasy = SelectedStyle() >= kFirstFantasyStyle;
+    kind_->setText(TrQ(fantasy ? Text::StylesFantasy : Text::StylesNumeric, game_.Lang()));
+}
+
+// A match scored by the pips left in the hands cannot count picture faces: taking such a style
+// means scoring by tiles, and the game in play is given up for it.
+void StylesDialog::Confirm() {
+    const int style = SelectedStyle();
+    SettingsStore& store = game_.Store();
+    if (game_.MatchActive() && style >= kFirstFantasyStyle && ScoringType(store) != kPerTileScoring) {
+        const int lang = game_.Lang();
+        const Answer answer = game_.GetShell().Ask(Tr(Text::StyleIncompatible, lang), Tr(Text::Caption, lang),
+                                                   Buttons::OkCancel, Icon::Exclamation);
+        if (answer != Answer::Ok) {
+            reject();
+            return;
+        }
+        hide();  // out of sight while the new hand is dealt and the computer may lead
+        game_.EndHand(255);
+        game_.EndMatch(255);
+        WriteSetting(store, section::Options, key::TileStyle, std::to_string(style));
+        WriteSetting(store, section::Options, key::Scoring, std::to_string(kPerTileScoring));
+        accept();
+        return;
+    }
+    WriteSetting(store, section::Options, key::TileStyle, std::to_string(style));
+    accept();
+}
+
+void StylesDialog::PlaceFromSettings() {
+    const auto top = ToInt16(ReadSetting(game_.Store(), section::Forms, kTopKey, "0"));
+    const auto left = ToInt16(ReadSetting(game_.Store(), section::Forms, kLeftKey, "0"));
+    // An unreadable position, or one saved on a screen that is no longer attached, would leave the
+    // window out of sight.
+    if (!top || !left) {
+        CentreOnScreen(*this);
+        return;
+    }
+    const QPoint place(qRound(*left / double(kTwipsPerPixel)), qRound(*top / double(kTwipsPerPixel)));
+    if (LiesOffScreen(place)) {
+        CentreOnScreen(*this);
+        return;
+    }
+    move(place);
+}
+
+bool StylesDialog::LiesOffScreen(QPoint topLeft) const {
+    const QRect outer(topLeft, frameGeometry().size());
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->geometry().intersects(outer)) return false;
+    return true;
+}
+
+void StylesDialog::SavePosition() {
+    const QPoint outer = pos();
+    WriteSetting(game_.Store(), section::Forms, kTopKey, std::to_string(outer.y() * kTwipsPerPixel));
+    WriteSetting(game_.Store(), section::Forms, kLeftKey, std::to_string(outer.x() * kTwipsPerPixel));
+}
+
+// Placed once shown, when the frame's size is known, as every window of the game is centred.
+void StylesDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    PlaceFromSettings();
+}
+
+void StylesDialog::done(int result) {
+    SavePosition();
+    QDialog::done(result);
+}
+
+void RunStyles(Game& game, QWidget* parent) {
+    const auto previousStyle = static_cast<std::uint8_t>(TileStyle(game.Store()));
+    {
+        StylesDialog dialog(game, parent);
+        dialog.exec();
+    }
+    const int style = TileStyle(game.Store());
+    if (style == previousStyle) return;
+    game.ApplyTileStyle(style);
+    game.GetShell().Repaint();
+}
+
+}  // namespace corvanda::ui

@@ -1,0 +1,48 @@
+#pragma once
+// The tile style window: the ten face styles, each with its seven level faces, and the rule that a
+// match scored by the pips left in the hands cannot use a picture style.
+
+#include <QDialog>
+#include <QLabel>
+#include <QRadioButton>
+#include <array>
+
+#include "core/game.h"
+
+namespace corvanda::ui {
+
+class StylesDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Placed at its stored position and showing the stored style, in the language of the moment.
+    explicit StylesDialog(Game& game, QWidget* parent = nullptr);
+
+    int SelectedStyle() const;
+    QRadioButton* StyleButton(int style) const { return options_.at(style); }
+    QLabel* KindLabel() const { return kind_; }
+
+    // Every closing (OK, Cancel, the close box, Escape) stores the window's position.
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildStyleRows(int lang);
+    void BuildFooter(int lang);
+    void PlaceFromSettings();
+    bool LiesOffScreen(QPoint topLeft) const;
+    void SavePosition();
+    void ShowKind();
+    void Confirm();
+
+    Game& game_;
+    std::array<QRadioButton*, 10> options_{};
+    QLabel* kind_ = nullptr;
+};
+
+// The Configuration menu's pieces item: the window, then, when the stored style has changed, the
+// new faces applied and the main window repainted through the game's shell.
+void RunStyles(Game& game, QWidget* parent);
+
+}  // namespace corvanda::ui
