@@ -12,6 +12,7 @@
 #include "ui/about_dialog.h"
 #include "ui/art/art.h"
 #include "ui/help_file.h"
+#include "ui/options_dialog.h"
 #include "ui/statistics_dialog.h"
 #include "ui/styles_dialog.h"
 #include "ui/ui_style.h"
@@ -99,6 +100,10 @@ void MainWindow::BuildMenus() {
     connect(centre_, &QAction::triggered, this, &MainWindow::Centre);
     connect(exit_, &QAction::triggered, this, &QWidget::close);
     connect(statistics_, &QAction::triggered, this, [this] { RunStatistics(game_, this); });
+    connect(options_, &QAction::triggered, this, [this] {
+        RunOptions(game_, this);
+        Refresh();
+    });
     connect(pieces_, &QAction::triggered, this, [this] {
         RunStyles(game_, this);
         Refresh();

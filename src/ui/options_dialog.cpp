@@ -1,0 +1,327 @@
+#include "ui/options_dialog.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <string>
+
+#include "core/settings.h"
+#include "ui/ui_style.h"
+
+namespace corvanda::ui {
+namespace {
+
+// Window positions are stored in twips, 1/1440 inch: 15 to a logical pixel.
+constexpr int kTwipsPerPixel = 15;
+constexpr std::string_view kTopKey = "F4T";
+constexpr std::string_view kLeftKey = "F4L";
+
+constexpr int kMinReserve = 1;
+constexpr int kMaxReserve = 5;
+
+// Frame1 scoring type, Frame2 difficulty, Frame3 target, Frame4 general.
+const std::array<QRect, 4> kFramePlaces = {QRect(8, 8, 225, 81), QRect(8, 96, 225, 81), QRect(240, 8, 225, 81),
+                                           QRect(240, 96, 225, 81)};
+// The three option buttons of a frame, in frame coordinates.
+const std::array<QRect, 3> kOptionPlaces = {QRect(16, 24, 97, 13), QRect(16, 40, 97, 13), QRect(16, 56, 97, 13)};
+
+constexpr std::array<Text, 6> kOption1Texts = {Text::OptionsPerUnit, Text::OptionsPerTen, Text::OptionsPerTile,
+                                               Text::OptionsEasy,    Text::OptionsMedium, Text::OptionsHard};
+constexpr std::array<Text, 4> kFrameTexts = {Text::OptionsScoringFrame, Text::OptionsDifficultyFrame,
+                                             Text::OptionsTargetFrame, Text::OptionsGeneralFrame};
+
+// Everything but the frame captions and OK/Cancel is in the dialog font of the system; a
+// regular 8-point sans serif keeps the longest captions inside their 209-pixel boxes.
+QFont DialogFont() {
+    QFont font = BoldFont(kPx825pt, {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"});
+    font.setBold(false);
+    return font;
+}
+
+template <typename W>
+W* Make(QWidget* parent, const QString& name, QRect place) {
+    auto* widget = new W(parent);
+    widget->setObjectName(name);
+    widget->setGeometry(place);
+    widget->setFont(DialogFont());
+    return widget;
+}
+
+// The captions were sized for a narrower system font than the sans serif found here; a caption
+// that would be cut off at the edge of its box is set a little narrower instead.
+void FitCaption(QAbstractButton* button) {
+    QFont font = DialogFont();
+    button->setFont(font);
+    const int excess = button->sizeHint().width() - button->width();
+    if (excess <= 0) return;
+    const int textWidth = QFontMetrics(font).horizontalAdvance(button->text());
+    if (textWidth <= excess) return;
+    font.setStretch(std::max<int>(QFont::UltraCondensed, 100 * (textWidth - excess) / textWidth));
+    button->setFont(font);
+}
+
+QString Indexed(const char* name, int index) { return QString("%1_%2").arg(name).arg(index); }
+
+// Readers for the values the program never writes but the start-up repair lets through
+// ("Puntuacion" = "10", "Pozo" = "9"): the first button, or the nearest count.
+int StoredScoringType(const SettingsStore& store) {
+    const int type = ScoringType(store).value_or(0);
+    return type >= 0 && type <= 2 ? type : 0;
+}
+
+int StoredDifficulty(const SettingsStore& store) {
+    return static_cast<int>(ToWhole(DifficultyText(store), 1, 3).value_or(1));
+}
+
+int StoredReserve(const SettingsStore& store) {
+    const auto count = ParseNumber(ReadSetting(store, section::Options, key::Reserve, 2));
+    if (!count) return 2;
+    const double inRange = std::clamp(*count, double(kMinReserve), double(kMaxReserve));
+    return static_cast<int>(RoundWhole(inRange, kMinReserve, kMaxReserve).value_or(2));
+}
+
+std::string OnOff(bool on) { return on ? "1" : "0"; }
+
+}  // namespace
+
+OptionsDialog::OptionsDialog(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
+    setObjectName("Form4");
+    MakeToolWindow(*this, {476, 226});
+    // A fixed dialog border with a close box only; a child dialog stays out of the task bar.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    BuildControls();
+    ConnectControls();
+    Fill();
+}
+
+void OptionsDialog::BuildControls() {
+    for (int f = 0; f < 4; ++f) {
+        frames_[f] = new QGroupBox(this);
+        frames_[f]->setObjectName(QString("Frame%1").arg(f + 1));
+        frames_[f]->setGeometry(kFramePlaces[f]);
+        frames_[f]->setFont(ArialBold(kPx9pt));
+    }
+    for (int i = 0; i < 6; ++i)
+        option1_[i] = Make<QRadioButton>(frames_[i / 3], Indexed("Option1", i), kOptionPlaces[i % 3]);
+    for (int i = 0; i < 3; ++i) option2_[i] = Make<QRadioButton>(frames_[2], Indexed("Option2", i), kOptionPlaces[i]);
+
+    QGroupBox* general = frames_[3];
+    check1_ = Make<QCheckBox>(general, "Check1", {8, 24, 209, 17});
+    check2_ = Make<QCheckBox>(general, "Check2", {8, 40, 209, 17});
+    label1_[0] = Make<QLabel>(general, "Label1_0", {8, 56, 33, 17});
+    label2_ = Make<QLabel>(general, "Label2", {57, 56, 17, 17});
+    label2_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label1_[1] = Make<QLabel>(general, "Label1_1", {96, 56, 121, 17});
+    // Made after the count, so that the buttons lie above the pixel it overlaps on each side.
+    command2_[0] = Make<QPushButton>(general, "Command2_0", {45, 56, 13, 13});
+    command2_[1] = Make<QPushButton>(general, "Command2_1", {72, 56, 13, 13});
+    for (QPushButton* b : command2_) b->setAutoDefault(false);
+
+    command1_[1] = Make<QPushButton>(this, "Command1_1", {312, 192, 73, 25});
+    command1_[0] = Make<QPushButton>(this, "Command1_0", {392, 192, 73, 25});
+    for (QPushButton* b : command1_) b->setFont(ArialBold(kPx825pt));
+    command1_[1]->setDefault(true);
+}
+
+void OptionsDialog::ConnectControls() {
+    // A selection made by the program raises the same event as one made by the person, as the
+    // filling relies on; only a change of selection counts, not a click on the selected button.
+    for (int i = 0; i < 6; ++i)
+        connect(option1_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) Option1Click(i);
+        });
+    for (QRadioButton* target : option2_)
+        connect(target, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) MarkChanged();
+        });
+    connect(check2_, &QCheckBox::toggled, this, &OptionsDialog::MarkChanged);
+    for (int i = 0; i < 2; ++i) connect(command2_[i], &QPushButton::clicked, this, [this, i] { ReserveClick(i); });
+    connect(command1_[1], &QPushButton::clicked, this, &OptionsDialog::OkClick);
+    // Cancel, Escape and the close box all reject: nothing is stored.
+    connect(command1_[0], &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void OptionsDialog::Caption() {
+    const auto tr = [this](Text id) { return TrQ(id, lang_); };
+    setWindowTitle(tr(Text::OptionsCaption));
+    for (int f = 0; f < 4; ++f) frames_[f]->setTitle(tr(kFrameTexts[f]));
+    for (int i = 0; i < 6; ++i) option1_[i]->setText(tr(kOption1Texts[i]));
+    check1_->setText(tr(Text::OptionsHints));
+    check2_->setText(tr(Text::OptionsBlocked));
+    for (QAbstractButton* box : {static_cast<QAbstractButton*>(check1_), static_cast<QAbstractButton*>(check2_)})
+        FitCaption(box);
+    for (QRadioButton* option : option1_) FitCaption(option);
+    label1_[0]->setText(tr(Text::OptionsLeave));
+    label1_[1]->setText(tr(Text::OptionsReserveTail));
+    command2_[0]->setText(tr(Text::OptionsMinus));
+    command2_[1]->setText(tr(Text::OptionsPlus));
+    command1_[1]->setText(tr(Text::OkButton));
+    command1_[0]->setText(tr(Text::CancelButton));
+}
+
+void OptionsDialog::Fill() {
+    const SettingsStore& store = game_.Store();
+    lang_ = game_.Lang();
+    Place();
+    optionsLoading_ = true;
+    optionsDirty_ = false;
+    Caption();
+    const int type = StoredScoringType(store);
+    CaptionTargets(type);
+    option1_[type]->setChecked(true);  // its event captions the targets and selects the stored one
+    option1_[StoredDifficulty(store) + 2]->setChecked(true);
+    option2_[GameToChoice(store, type)]->setChecked(true);
+    // Fantasy faces carry no pips to count, so they are scored per tile only.
+    if (TileStyle(store) >= 5)
+        for (int i = 0; i < 2; ++i) option1_[i]->setEnabled(false);
+    // Practice has no totals, so no scoring type or target to choose.
+    if (!game_.MatchActive())
+        for (int i = 0; i < 3; ++i) {
+            option1_[i]->setEnabled(false);
+            option2_[i]->setEnabled(false);
+        }
+    check1_->setChecked(HelpingOn(store));
+    check2_->setChecked(AhogoOn(store));
+    SelectReserve(StoredReserve(store));
+    optionsLoading_ = false;
+}
+
+void OptionsDialog::MarkChanged() {
+    if (!optionsLoading_) optionsDirty_ = true;
+}
+
+void OptionsDialog::Option1Click(int index) {
+    MarkChanged();
+    if (index > 2) return;  // a difficulty
+    const int type = SelectedScoringType();
+    CaptionTargets(type);
+    option2_[GameToChoice(game_.Store(), type)]->setChecked(true);
+}
+
+void OptionsDialog::CaptionTargets(int scoringType) {
+    const QString points = TrQ(Text::PointsWord, lang_);
+    for (int i = 0; i < 3; ++i) {
+        option2_[i]->setText(QString::number(game_.MatchTarget(i, scoringType)) + ' ' + points);
+        FitCaption(option2_[i]);
+    }
+}
+
+void OptionsDialog::SelectReserve(int count) {
+    reserve_ = std::clamp(count, kMinReserve, kMaxReserve);
+    label2_->setText(QString::number(reserve_));
+    command2_[0]->setEnabled(reserve_ > kMinReserve);
+    command2_[1]->setEnabled(reserve_ < kMaxReserve);
+}
+
+void OptionsDialog::ReserveClick(int index) {
+    MarkChanged();
+    SelectReserve(reserve_ + (index == 1 ? 1 : -1));
+}
+
+void OptionsDialog::OkClick() {
+    SettingsStore& store = game_.Store();
+    const bool inMatch = game_.MatchActive();
+    // The hints box takes effect whatever follows, even when the confirmation is refused.
+    WriteSetting(store, section::Options, key::Helping, OnOff(check1_->isChecked()));
+    if (optionsDirty_) {
+        if (!ConfirmChange(inMatch)) {
+            reject();
+            return;
+        }
+        WriteSetting(store, section::Options, key::Ahogo, OnOff(check2_->isChecked()));
+        WriteSetting(store, section::Options, key::Reserve, std::to_string(reserve_));
+        hide();
+        // The new hand begins here, before the new scoring type, target and difficulty are stored,
+        // so a first move the computer makes in it is made at the old difficulty.
+        game_.EndHand(255);
+        game_.EndMatch(255);
+    }
+    StoreChoices();
+    // In practice the totals show the practice word from the game's state; nothing to write back.
+    accept();
+}
+
+bool OptionsDialog::ConfirmChange(bool inMatch) {
+    const Text text = inMatch ? Text::OptionsEndMatch : Text::OptionsEndHand;
+    return game_.GetShell().Ask(Tr(text, lang_), Tr(Text::Caption, lang_), Buttons::OkCancel, Icon::Exclamation) ==
+           Answer::Ok;
+}
+
+void OptionsDialog::StoreChoices() {
+    SettingsStore& store = game_.Store();
+    const int type = SelectedScoringType();
+    WriteSetting(store, section::Options, key::Scoring, std::to_string(type));
+    WriteSetting(store, section::GameTo, std::to_string(type), std::to_string(SelectedTarget()));
+    WriteSetting(store, section::Options, key::Difficulty, std::to_string(SelectedDifficulty()));
+}
+
+int OptionsDialog::SelectedScoringType() const {
+    for (int i = 0; i < 3; ++i)
+        if (option1_[i]->isChecked()) return i;
+    return 0;
+}
+
+int OptionsDialog::SelectedTarget() const {
+    for (int i = 0; i < 3; ++i)
+        if (option2_[i]->isChecked()) return i;
+    return 1;
+}
+
+int OptionsDialog::SelectedDifficulty() const {
+    for (int i = 3; i < 6; ++i)
+        if (option1_[i]->isChecked()) return i - 2;
+    return 1;
+}
+
+void OptionsDialog::Place() {
+    const SettingsStore& store = game_.Store();
+    const auto top = ToInt16(ReadSetting(store, section::Forms, kTopKey, "0"));
+    const auto left = ToInt16(ReadSetting(store, section::Forms, kLeftKey, "0"));
+    if (top && left) {
+        const QPoint place(qRound(*left / double(kTwipsPerPixel)), qRound(*top / double(kTwipsPerPixel)));
+        // A place saved on a screen that is no longer attached would put the window out of reach.
+        if (!LiesOffScreen(place)) {
+            move(place);
+            centred_ = false;
+            return;
+        }
+    }
+    centred_ = true;
+    CentreOnScreen(*this);
+}
+
+bool OptionsDialog::LiesOffScreen(QPoint topLeft) const {
+    const QRect outer(topLeft, frameGeometry().size());
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->geometry().intersects(outer)) return false;
+    return true;
+}
+
+void OptionsDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The frame's size is known only now.
+    if (centred_) CentreOnScreen(*this);
+}
+
+void OptionsDialog::SavePosition() {
+    const QPoint outer = pos();
+    WriteSetting(game_.Store(), section::Forms, kTopKey, std::to_string(outer.y() * kTwipsPerPixel));
+    WriteSetting(game_.Store(), section::Forms, kLeftKey, std::to_string(outer.x() * kTwipsPerPixel));
+}
+
+void OptionsDialog::done(int result) {
+    SavePosition();
+    QDialog::done(result);
+}
+
+void RunOptions(Game& game, QWidget* parent) {
+    const bool hintsBefore = HelpingOn(game.Store());
+    OptionsDialog dialog(game, parent);
+    dialog.exec();
+    if (HelpingOn(game.Store()) == hintsBefore) return;
+    game.UpdateHints(hintsBefore ? 1 : 0);
+}
+
+}  // namespace corvanda::ui

@@ -1,0 +1,75 @@
+#pragma once
+// The options window (Form4): scoring type, match target, difficulty, hints, the blocked-game
+// rule and the boneyard reserve, read from the store on opening and written back on OK.
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+
+#include "core/game.h"
+
+namespace corvanda::ui {
+
+class OptionsDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Builds the window and fills it from the store, in the language stored at this moment.
+    explicit OptionsDialog(Game& game, QWidget* parent = nullptr);
+
+    bool OptionsLoading() const { return optionsLoading_; }
+    bool OptionsDirty() const { return optionsDirty_; }
+
+    // Every way of closing (OK, Cancel, the close box, Escape) ends here.
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildControls();
+    void ConnectControls();
+    void Caption();
+    void Fill();
+    void Place();
+    bool LiesOffScreen(QPoint topLeft) const;
+    void SavePosition();
+
+    void MarkChanged();
+    void Option1Click(int index);
+    void CaptionTargets(int scoringType);
+    void SelectReserve(int count);
+    void ReserveClick(int index);
+    void OkClick();
+    bool ConfirmChange(bool inMatch);
+    void StoreChoices();
+    int SelectedScoringType() const;
+    int SelectedTarget() const;
+    int SelectedDifficulty() const;
+
+    Game& game_;
+    int lang_ = 0;
+    bool optionsLoading_ = false;
+    bool optionsDirty_ = false;
+    bool centred_ = false;  // placed in the middle of the screen, to be redone once the frame is known
+    int reserve_ = 2;       // the count the reserve line shows
+
+    std::array<QGroupBox*, 4> frames_{};
+    std::array<QRadioButton*, 6> option1_{};  // 0..2 scoring types, 3..5 difficulties
+    std::array<QRadioButton*, 3> option2_{};  // targets
+    QCheckBox* check1_ = nullptr;
+    QCheckBox* check2_ = nullptr;
+    std::array<QLabel*, 2> label1_{};
+    QLabel* label2_ = nullptr;
+    std::array<QPushButton*, 2> command2_{};  // "-", "+"
+    std::array<QPushButton*, 2> command1_{};  // Cancel, OK
+};
+
+// The Options... menu command: shows the window modally, then shows or removes the hint markers
+// when the hints setting was changed in it. The caller repaints the table afterwards.
+void RunOptions(Game& game, QWidget* parent);
+
+}  // namespace corvanda::ui
