@@ -27,6 +27,7 @@ int LastDigit(const std::string& tag) { return tag.back() - '0'; }
 
 void Game::ResetBoard() {
     rightArmLength_ = leftArmLength_ = 0;
+    lastComputerCells_ = {-1, -1};
     cells_.resize(6);
     for (int c = 0; c < 6; ++c) {
         cells_[c].Left = kStartCells[c].left;

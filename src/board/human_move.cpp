@@ -19,6 +19,7 @@ DragSign Game::DragEnter(int picture, int cell) const {
 void Game::DragDrop(int picture, int cell) {
     if (!AcceptsInput() || DragEnter(picture, cell) != DragSign::Drop) return;
     const int slot = (picture + 1) / 2;
+    lastComputerCells_ = {-1, -1};
     LayTile(IsOnLeftArm(cell) ? 0 : 1, playerHand_[slot]);
     UpdateHints(1);
     if (PlayerPlaysTile(slot)) return;

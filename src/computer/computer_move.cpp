@@ -68,7 +68,10 @@ bool Game::ComputerTurn() {
     const int a = ChooseTile({computerHand_, candidates, ends.e1, ends.e2, playedValueCount_, difficulty}, random_);
     const int slot = candidates[a - 1];
     const Tile tile = computerHand_[slot];
-    LayTile(tile.Carries(ends.left) ? 0 : 1, tile);
+    const int side = tile.Carries(ends.left) ? 0 : 1;
+    const int place = FindFreeCell(side);
+    LayTile(side, tile);
+    lastComputerCells_ = {place, place + 1};
     shell_.SetBusyPointer(false);
     if (ComputerPlaysTile(slot)) return false;
     if (CheckBlocked()) return false;

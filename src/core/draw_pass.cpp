@@ -22,6 +22,7 @@ void Game::DrawButtonClick() {
             SetDrawButton(DrawButtonState::Pass);
             return;
         }
+        lastComputerCells_ = {-1, -1};  // the person has moved: the computer's last tile needs no frame
         const int s = FirstEmptySlot(playerHand_);
         playerHand_[s] = DrawRandomTile();
         ++drawnCount_;
@@ -39,6 +40,7 @@ void Game::DrawButtonClick() {
         return;
     }
     lastTurnPassed_ = true;
+    lastComputerCells_ = {-1, -1};
     UpdateHints(1);
     shell_.SetBusyPointer(true);
     ComputerMove();

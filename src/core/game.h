@@ -152,6 +152,8 @@ public:
     int FaceStyle() const { return faceStyle_; }                 // the style the faces are drawn in
     int BoneyardShown() const { return 14 - drawnCount_; }      // pictures 0..DrawnCount-1 are hidden
     long HandsDealt() const { return handsDealt_; }              // since the program started
+    // The two cells of the tile the computer laid last, until the person's next move; -1 when none.
+    const std::array<int, 2>& LastComputerCells() const { return lastComputerCells_; }
 
     // Texts as the window shows them, in the stored language.
     int Lang() const;
@@ -206,6 +208,7 @@ private:
     int faceStyle_ = 2;
 
     long handsDealt_ = 0;
+    std::array<int, 2> lastComputerCells_{-1, -1};
     bool timerPending_ = false;  // a person's move has started Timer1
     int computerDepth_ = 0;      // ComputerMove runs (nested when a finished hand deals the next)
 };

@@ -136,3 +136,22 @@ TEST_F(ComputerMoveTest, PlayedValuesCountADoubleOnce) {
 
 }  // namespace
 }  // namespace corvanda::testing
+
+namespace corvanda::testing {
+namespace {
+
+TEST_F(ComputerMoveTest, ItsLastTileIsMarkedUntilThePersonsNextMove) {
+    Position(3, 5, {{0, 1}, {5, 5}, {1, 3}}, {{5, 6}, {0, 0}});
+    game.ComputerMove();
+    EXPECT_EQ(game.LastComputerCells(), (std::array<int, 2>{4, 5}));  // the right arm's first place
+    game.DrawButtonClick();
+    EXPECT_EQ(game.LastComputerCells(), (std::array<int, 2>{-1, -1}));
+
+    Position(3, 5, {{0, 1}, {5, 5}, {1, 3}}, {{5, 6}, {0, 0}});
+    game.ComputerMove();
+    game.DragDrop(5, 2);  // the 1-3 on the left arm
+    EXPECT_EQ(game.LastComputerCells(), (std::array<int, 2>{-1, -1}));
+}
+
+}  // namespace
+}  // namespace corvanda::testing
