@@ -25,12 +25,6 @@ constexpr int kTwipsPerPixel = 15;
 constexpr std::string_view kTopKey = "F1T";
 constexpr std::string_view kLeftKey = "F1L";
 
-QIcon ProgramIconSet() {
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(art::ProgramIcon(size, 1.0));
-    return icon;
-}
-
 QAction* AddItem(QMenu* menu, const char* name, const QKeySequence& shortcut = {}) {
     QAction* action = menu->addAction(QString());
     action->setObjectName(name);
@@ -47,7 +41,7 @@ MainWindow::MainWindow(SettingsStore& store, RandomSource& random, QWidget* pare
       game_(store, shell_, random) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(ProgramIconSet());
+    setWindowIcon(art::ProgramIconSet());
     table_ = new TableWidget(game_, [this] { Refresh(); }, this);
     table_->setObjectName("Form1Client");
     setCentralWidget(table_);

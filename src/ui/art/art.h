@@ -2,6 +2,7 @@
 // The game's pictures, all drawn by code so that they stay sharp at any screen scale.
 // Sizes are logical pixels; a pixmap is rendered at the device pixel ratio it is asked for.
 
+#include <QIcon>
 #include <QPixmap>
 
 namespace corvanda::art {
@@ -40,6 +41,8 @@ const QPixmap& SadFace(qreal ratio);
 // The program's icon picture (a row of grey tiles with black pips falling against each other),
 // square of the given size, and the About box's logo, 100 x 32.
 QPixmap ProgramIcon(int size, qreal ratio);
+// The same as an icon whose sizes are drawn only when asked for.
+QIcon ProgramIconSet();
 const QPixmap& Logo(qreal ratio);
 
 }  // namespace corvanda::art

@@ -1,0 +1,141 @@
+// How long the person waits for the computer's answer: from the release of a dragged tile on a
+// free place to the end of the paint that shows the computer's tile on the board. The real main
+// window on Qt's offscreen platform, driven by QTest mouse events, many times over.
+//
+//   move_answer [--runs N]
+//
+// Prints the median, 95th percentile and worst time, and what lies beyond Timer1's 25 ms.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "core/places.h"
+#include "core/settings.h"
+#include "known_deal.h"
+#include "support/fakes.h"
+#include "ui/main_window.h"
+#include "ui/qt_settings_store.h"
+
+namespace corvanda::bench {
+namespace {
+
+struct Sample {
+    double paintBegun = 0;  // ms from the drop
+    double painted = 0;
+};
+
+// Watches the table's paints after the drop and notes the first one that shows the computer's
+// tile (the computer's hand has shrunk). The paint is over on the next pass of the event loop.
+class AnswerWatch : public QObject {
+public:
+    AnswerWatch(ui::MainWindow& window, QEventLoop& loop) : window_(window), loop_(loop) {
+        window.Table()->installEventFilter(this);
+    }
+    void Arm() {
+        handAtDrop_ = HandCount(window_.GameState().ComputerHand());
+        clock_.start();
+    }
+    Sample result;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !clock_.isValid() || done_) return false;
+        if (HandCount(window_.GameState().ComputerHand()) >= handAtDrop_) return false;
+        done_ = true;
+        result.paintBegun = Ms();
+        QTimer::singleShot(0, this, [this] {
+            result.painted = Ms();
+            loop_.quit();
+        });
+        return false;
+    }
+
+private:
+    double Ms() const { return clock_.nsecsElapsed() / 1e6; }
+
+    ui::MainWindow& window_;
+    QEventLoop& loop_;
+    QElapsedTimer clock_;
+    int handAtDrop_ = 0;
+    bool done_ = false;
+};
+
+QPoint CentreOf(Point p) { return {p.x + 10, p.y + 10}; }
+
+// One fresh game, one drop, one answer. Nothing when the answer did not come within a second.
+std::optional<Sample> OneAnswer(const QString& iniPath, const char* difficulty) {
+    QtSettingsStore store(iniPath);
+    store.Write(section::Options, key::Difficulty, difficulty);
+    testing::ScriptedRandom random(testing::RandomForTiles(kDeal));
+    ui::MainWindow window(store, random);
+    window.Start();
+    if (!QTest::qWaitForWindowExposed(&window)) return std::nullopt;
+    QTest::qWait(10);  // let the first paints pass
+
+    ui::TableWidget& table = *window.Table();
+    const BoardCell& target = window.GameState().Cells()[kLeftFreeCell];
+    QTest::mousePress(&table, Qt::LeftButton, {}, CentreOf(PlayerHalfPlace(kFittingPicture)));
+    QTest::mouseMove(&table, CentreOf({target.Left, target.Top}));
+
+    QEventLoop loop;
+    AnswerWatch watch(window, loop);
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    watch.Arm();
+    QTest::mouseRelease(&table, Qt::LeftButton, {}, CentreOf({target.Left, target.Top}));
+    loop.exec();
+    if (watch.result.painted == 0) return std::nullopt;
+    return watch.result;
+}
+
+double Percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    const auto k = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+    return v[std::min(k, v.size() - 1)];
+}
+
+}  // namespace
+}  // namespace corvanda::bench
+
+int main(int argc, char** argv) {
+    int runs = 200;
+    for (int i = 1; i + 1 < argc; i += 2)
+        if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QTemporaryDir folder;
+
+    using corvanda::bench::Percentile;
+    std::vector<double> begun, painted;
+    int lost = 0;
+    const char* const levels[] = {"1", "2", "3"};
+    for (int r = 0; r < runs; ++r) {
+        const QString ini = folder.filePath(QString("run%1.ini").arg(r));
+        if (const auto s = corvanda::bench::OneAnswer(ini, levels[r % 3])) {
+            begun.push_back(s->paintBegun);
+            painted.push_back(s->painted);
+        } else {
+            ++lost;
+        }
+    }
+    if (painted.empty()) {
+        std::printf("move_answer: no answer was painted\n");
+        return 1;
+    }
+    const double median = Percentile(painted, 0.5);
+    const double p95 = Percentile(painted, 0.95);
+    std::printf("move_answer runs=%zu lost=%d paint_begun_median_ms=%.2f painted_median_ms=%.2f painted_p95_ms=%.2f "
+                "painted_max_ms=%.2f beyond_timer1_median_ms=%.2f beyond_timer1_p95_ms=%.2f\n",
+                painted.size(), lost, Percentile(begun, 0.5), median, p95, Percentile(painted, 1.0), median - 25.0,
+                p95 - 25.0);
+    return 0;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// What both start-up programs share: a clock from the top of main, the peak resident memory,
+// and the end of the run right after a widget's first paint.
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace corvanda::bench {
+
+// Peak resident set size of this process so far, in KiB (VmHWM), or -1.
+inline long PeakResidentKiB() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').front().toLong();
+    return -1;
+}
+
+// Milestones since the top of main, printed as one line of key=value pairs at the end.
+class Milestones {
+public:
+    Milestones() { clock_.start(); }
+    void Mark(const char* name) { marks_.push_back({name, clock_.nsecsElapsed() / 1e6}); }
+    void Print() const {
+        std::string line = "startup";
+        for (const auto& [name, ms] : marks_) line += " " + name + "_ms=" + std::to_string(ms);
+        line += " hwm_kib=" + std::to_string(PeakResidentKiB());
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    }
+
+private:
+    QElapsedTimer clock_;
+    std::vector<std::pair<std::string, double>> marks_;
+};
+
+// Ends the process once `widget` has finished its first paint. The end is taken on the next pass
+// of the event loop, after the backing store has been flushed to the screen. Both programs end the
+// same way, without tearing down, so that the figures compare start-up alone.
+class EndAfterFirstPaint : public QObject {
+public:
+    EndAfterFirstPaint(QWidget& widget, Milestones& milestones) : milestones_(milestones) {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            milestones_.Mark("paint_begun");
+            QTimer::singleShot(0, [this] {
+                milestones_.Mark("first_paint");
+                milestones_.Print();
+                std::_Exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    Milestones& milestones_;
+    bool seen_ = false;
+};
+
+}  // namespace corvanda::bench

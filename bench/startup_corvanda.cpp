@@ -1,0 +1,29 @@
+// Start-up of the real game up to its first paint: the real settings store (an INI file in a
+// fresh temporary folder), the real art, the first deal and the opening. Prints one line of
+// milestones and the peak resident memory, then ends.
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "core/random_source.h"
+#include "startup_common.h"
+#include "ui/main_window.h"
+#include "ui/qt_settings_store.h"
+
+int main(int argc, char** argv) {
+    corvanda::bench::Milestones milestones;
+    // As the game's own main does.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QApplication app(argc, argv);
+    milestones.Mark("app");
+
+    QTemporaryDir folder;
+    corvanda::QtSettingsStore store(folder.filePath("corvanda.ini"));
+    corvanda::ClockRandomSource random;
+    corvanda::ui::MainWindow window(store, random);
+    milestones.Mark("window");
+    corvanda::bench::EndAfterFirstPaint end(*window.Table(), milestones);
+    window.Start();
+    milestones.Mark("started");
+    return app.exec();
+}
