@@ -20,8 +20,6 @@ constexpr StartCell kStartCells[6] = {
     {246, 149, "Libres"},  {268, 149, "Libres"},  {288, 149, "Libres"},
 };
 
-bool EndsInDigit(const std::string& tag) { return !tag.empty() && tag.back() >= '0' && tag.back() <= '9'; }
-int LastDigit(const std::string& tag) { return tag.back() - '0'; }
 
 }  // namespace
 
@@ -32,7 +30,7 @@ void Game::ResetBoard() {
     for (int c = 0; c < 6; ++c) {
         cells_[c].Left = kStartCells[c].left;
         cells_[c].Top = kStartCells[c].top;
-        cells_[c].Tag = std::string(kStartCells[c].tag);
+        cells_[c].Tag = CellTag(kStartCells[c].tag);
         cells_[c].Face = c < 2 ? CellFace{FaceKind::Level, 4}
                                : CellFace{c % 2 == 0 ? FaceKind::OutlineLeft : FaceKind::OutlineRight, 0};
     }
@@ -48,8 +46,8 @@ EndValues Game::FindEndValues() const {
     EndValues ends;
     int found = 0;
     for (const BoardCell& c : cells_) {
-        if (!EndsInDigit(c.Tag)) continue;
-        (found == 0 ? ends.A : ends.B) = LastDigit(c.Tag);
+        if (!c.Tag.IsEnd()) continue;
+        (found == 0 ? ends.A : ends.B) = c.Tag.Value();
         if (++found == 2) break;
     }
     return ends;
@@ -57,16 +55,14 @@ EndValues Game::FindEndValues() const {
 
 ArmEnd Game::FindArmEnd(int side) const {
     for (int c = 0; c <= LastCell(); ++c) {
-        const std::string& tag = cells_[c].Tag;
-        if (tag.starts_with(kEndTag) && EndsInDigit(tag) && IsOnLeftArm(c) == (side != 1))
-            return {c, LastDigit(tag)};
+        if (cells_[c].Tag.IsEnd() && IsOnLeftArm(c) == (side != 1)) return {c, cells_[c].Tag.Value()};
     }
     return {};
 }
 
 int Game::FindFreeCell(int side) const {
     for (int c = 0; c <= LastCell(); ++c)
-        if (cells_[c].Tag == kFreeTag && IsOnLeftArm(c) == (side != 1)) return c;
+        if (cells_[c].Tag.IsFree() && IsOnLeftArm(c) == (side != 1)) return c;
     return -1;
 }
 

@@ -8,7 +8,7 @@ bool IsHandPicture(int picture) { return picture >= 1 && picture <= 2 * 20; }
 }  // namespace
 
 DragSign Game::DragEnter(int picture, int cell) const {
-    if (cell < 0 || cell > LastCell() || cells_[cell].Tag != kFreeTag || !IsHandPicture(picture))
+    if (cell < 0 || cell > LastCell() || !cells_[cell].Tag.IsFree() || !IsHandPicture(picture))
         return DragSign::NoDrop;
     const Tile tile = playerHand_[(picture + 1) / 2];
     if (tile.IsEmpty()) return DragSign::NoDrop;

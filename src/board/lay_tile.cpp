@@ -18,7 +18,7 @@ void Game::PlaceTile(int side) {
     const BoardCell& reference = cells_[right ? free + 1 : free];
     const NewPlace place = PlaceFor(right, k, reference.Left, reference.Top);
     for (const PlacedCell& c : {place.first, place.second})
-        cells_.push_back(BoardCell{c.left, c.top, std::string(kFreeTag), CellFace{c.outline, 0}});
+        cells_.push_back(BoardCell{c.left, c.top, CellTag(kFreeTag), CellFace{c.outline, 0}});
     turnedFaces_ = FillsUprightPlace(right, k) ? 1 : 0;
     lastTurnPassed_ = false;
 }
@@ -39,7 +39,7 @@ void Game::LayTile(int side, Tile tile) {
     nearHalf.Face = {kind, static_cast<std::uint8_t>(nearValue)};
     farHalf.Face = {kind, static_cast<std::uint8_t>(open)};
     nearHalf.Tag.clear();
-    farHalf.Tag = std::string(kEndTag) + static_cast<char>('0' + open);
+    farHalf.Tag = CellTag::End(open);
     cells_[end.cell].Tag.clear();
     CountOnBoard(tile);
 }

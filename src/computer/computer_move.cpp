@@ -31,9 +31,8 @@ bool Game::ComputerTurn() {
     OpenEnds ends;
     int found = 0;
     for (int c = 0; c <= LastCell() && found < 2; ++c) {
-        const std::string& tag = cells_[c].Tag;
-        if (!tag.starts_with(kEndTag) || tag.size() != kEndTag.size() + 1) continue;
-        const int value = tag.back() - '0';
+        if (!cells_[c].Tag.IsEnd()) continue;
+        const int value = cells_[c].Tag.Value();
         (found++ == 0 ? ends.e1 : ends.e2) = value;
         if (IsOnLeftArm(c)) ends.left = value;
     }

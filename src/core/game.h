@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cell_tag.h"
 #include "core/random_source.h"
 #include "core/settings_store.h"
 #include "core/shell.h"
@@ -29,12 +30,9 @@ struct CellFace {
 struct BoardCell {
     int Left = 0;
     int Top = 0;
-    std::string Tag;  // "Libres", "Ultimo" + digit, or ""
+    CellTag Tag;  // "Libres", "Ultimo" + digit, or ""
     CellFace Face;
 };
-
-inline constexpr std::string_view kFreeTag = "Libres";
-inline constexpr std::string_view kEndTag = "Ultimo";
 
 struct EndValues {
     int A = 0;

@@ -49,9 +49,9 @@ int Game::PlaceOpeningTile() {
     auto lay = [this](Hand& hand, int slot) {
         const Tile t = hand[slot];
         cells_[0].Face = {FaceKind::Level, t.Low};
-        cells_[0].Tag = std::string(kEndTag) + static_cast<char>('0' + t.Low);
+        cells_[0].Tag = CellTag::End(t.Low);
         cells_[1].Face = {FaceKind::Level, t.High};
-        cells_[1].Tag = std::string(kEndTag) + static_cast<char>('0' + t.High);
+        cells_[1].Tag = CellTag::End(t.High);
         RemoveFromHand(hand, slot);
     };
     // Doubles highest first, then the others by higher and then lower value.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace corvanda {
 
@@ -21,11 +22,22 @@ class MemorySettingsStore final : public SettingsStore {
 public:
     std::optional<std::string> Read(std::string_view section, std::string_view key) const override;
     void Write(std::string_view section, std::string_view key, std::string_view text) override;
-    const std::map<std::string, std::string>& Entries() const { return entries_; }
+    using Address = std::pair<std::string, std::string>;  // section, key
+
+    // Orders addresses by section, then key; transparent, so that a lookup by a pair of views
+    // finds the entry without building strings.
+    struct AddressOrder {
+        using is_transparent = void;
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const {
+            const std::string_view as(a.first), bs(b.first);
+            return as < bs || (as == bs && std::string_view(a.second) < std::string_view(b.second));
+        }
+    };
+    const std::map<Address, std::string, AddressOrder>& Entries() const { return entries_; }
 
 private:
-    static std::string Address(std::string_view section, std::string_view key);
-    std::map<std::string, std::string> entries_;  // "section/key" -> text
+    std::map<Address, std::string, AddressOrder> entries_;
 };
 
 }  // namespace corvanda

@@ -31,11 +31,11 @@ inline std::vector<std::string> BrokenInvariants(const Game& g, int firstNewCell
     };
     count(cells[0].Face.value, cells[1].Face.value);
     for (int c = 0; c <= g.LastCell(); ++c) {
-        if (cells[c].Tag.starts_with(kEndTag)) ++ends;
-        if (cells[c].Tag == kFreeTag) ++freeHalves;
+        if (cells[c].Tag.IsEnd()) ++ends;
+        if (cells[c].Tag.IsFree()) ++freeHalves;
     }
     for (int c = 2; c + 1 <= g.LastCell(); c += 2) {
-        if (cells[c].Tag == kFreeTag) continue;
+        if (cells[c].Tag.IsFree()) continue;
         note(cells[c].Face.value, cells[c + 1].Face.value);
         count(cells[c].Face.value, cells[c + 1].Face.value);
     }
