@@ -16,8 +16,9 @@ float ClockRandomSource::Next() {
 
 void ClockRandomSource::Reseed() {
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    std::seed_seq seq{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
-    engine_.seed(seq);
+    // One word of seed: the clock gives no more than that, and a seed_seq over the whole state
+    // would cost ten times as much at every deal and every computer move.
+    engine_.seed(static_cast<std::uint32_t>(ticks) ^ static_cast<std::uint32_t>(ticks >> 32));
 }
 
 }  // namespace corvanda

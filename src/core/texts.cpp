@@ -51,6 +51,9 @@ constexpr Entry kTable[] = {
      "The puntuation type and piece style are incompatible. The puntuation will be changed to 'Per pieces' "
      "and the current game will be terminated"},
 
+    {Text::ButtonYes, "Sí", "Yes"},
+    {Text::ButtonNo, "No", "No"},
+
     {Text::OkButton, "Aceptar", "O.K."},
     {Text::NoticePass, "Paso", "I Pass"},
     {Text::NoticeDraw, "Pido una ficha", "I take a piece"},

@@ -17,6 +17,7 @@ enum class Text {
     // Message boxes
     AskExit, AskAbandon, CanPlay, NoMoreDraws,
     OptionsEndMatch, OptionsEndHand, StyleIncompatible,
+    ButtonYes, ButtonNo,  // the message boxes' buttons; OK and Cancel are OkButton and CancelButton
     // Notice window
     OkButton, NoticePass, NoticeDraw, NoticeBlocked,
     // Score sheet

@@ -8,12 +8,11 @@
 
 #include "core/settings.h"
 #include "ui/ui_style.h"
+#include "ui/window_place.h"
 
 namespace corvanda::ui {
 namespace {
 
-// Window positions are stored in twips, 1/1440 inch: 15 to a logical pixel.
-constexpr int kTwipsPerPixel = 15;
 constexpr std::string_view kTopKey = "F4T";
 constexpr std::string_view kLeftKey = "F4L";
 
@@ -275,29 +274,7 @@ int OptionsDialog::SelectedDifficulty() const {
     return 1;
 }
 
-void OptionsDialog::Place() {
-    const SettingsStore& store = game_.Store();
-    const auto top = ToInt16(ReadSetting(store, section::Forms, kTopKey, "0"));
-    const auto left = ToInt16(ReadSetting(store, section::Forms, kLeftKey, "0"));
-    if (top && left) {
-        const QPoint place(qRound(*left / double(kTwipsPerPixel)), qRound(*top / double(kTwipsPerPixel)));
-        // A place saved on a screen that is no longer attached would put the window out of reach.
-        if (!LiesOffScreen(place)) {
-            move(place);
-            centred_ = false;
-            return;
-        }
-    }
-    centred_ = true;
-    CentreOnScreen(*this);
-}
-
-bool OptionsDialog::LiesOffScreen(QPoint topLeft) const {
-    const QRect outer(topLeft, frameGeometry().size());
-    for (const QScreen* screen : QGuiApplication::screens())
-        if (screen->geometry().intersects(outer)) return false;
-    return true;
-}
+void OptionsDialog::Place() { centred_ = !PlaceFromStore(*this, game_.Store(), kTopKey, kLeftKey); }
 
 void OptionsDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -305,11 +282,7 @@ void OptionsDialog::showEvent(QShowEvent* event) {
     if (centred_) CentreOnScreen(*this);
 }
 
-void OptionsDialog::SavePosition() {
-    const QPoint outer = pos();
-    WriteSetting(game_.Store(), section::Forms, kTopKey, std::to_string(outer.y() * kTwipsPerPixel));
-    WriteSetting(game_.Store(), section::Forms, kLeftKey, std::to_string(outer.x() * kTwipsPerPixel));
-}
+void OptionsDialog::SavePosition() { StorePlace(*this, game_.Store(), kTopKey, kLeftKey); }
 
 void OptionsDialog::done(int result) {
     SavePosition();

@@ -35,7 +35,6 @@ private:
     void Caption();
     void Fill();
     void Place();
-    bool LiesOffScreen(QPoint topLeft) const;
     void SavePosition();
 
     void MarkChanged();

@@ -1,5 +1,6 @@
 #include "ui/qt_shell.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 #include "ui/notice_dialog.h"
@@ -59,6 +60,13 @@ void QtShell::ShowNotice(std::string_view text) {
 Answer QtShell::Ask(std::string_view text, std::string_view title, Buttons buttons, Icon icon) {
     RepaintNow();
     QMessageBox box(ToIcon(icon), ToQString(title), ToQString(text), ToButtons(buttons), &window_);
+    const int lang = game_.Lang();
+    const std::pair<QMessageBox::StandardButton, Text> captions[] = {{QMessageBox::Yes, Text::ButtonYes},
+                                                                     {QMessageBox::No, Text::ButtonNo},
+                                                                     {QMessageBox::Ok, Text::OkButton},
+                                                                     {QMessageBox::Cancel, Text::CancelButton}};
+    for (const auto& [which, caption] : captions)
+        if (QAbstractButton* b = box.button(which)) b->setText(TrQ(caption, lang));
     return ToAnswer(box.exec());
 }
 

@@ -36,20 +36,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRe
     return label;
 }
 
-QFont DialogFont() {
-    QFont font = SansSerifBold(kPx825pt);
-    font.setBold(false);
-    return font;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect place) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setFont(ArialBold(kPx825pt));
-    return button;
-}
-
 }  // namespace
 
 StatisticsDialog::StatisticsDialog(SettingsStore& store, QWidget* parent) : QDialog(parent), store_(store) {

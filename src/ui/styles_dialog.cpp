@@ -9,12 +9,11 @@
 #include "core/settings.h"
 #include "ui/art/art.h"
 #include "ui/ui_style.h"
+#include "ui/window_place.h"
 
 namespace corvanda::ui {
 namespace {
 
-// Window positions are stored in twips, 1/1440 inch: 15 to a logical pixel.
-constexpr int kTwipsPerPixel = 15;
 constexpr std::string_view kTopKey = "F7T";
 constexpr std::string_view kLeftKey = "F7L";
 constexpr int kFirstFantasyStyle = 5;
@@ -54,20 +53,6 @@ protected:
 private:
     int style_;
 };
-
-QFont DialogFont(bool bold) {
-    QFont font = SansSerifBold(kPx825pt);
-    font.setBold(bold);
-    return font;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect place) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setFont(ArialBold(kPx825pt));
-    return button;
-}
 
 Text StyleName(int style) { return static_cast<Text>(static_cast<int>(Text::Style0) + style); }
 
@@ -154,35 +139,9 @@ void StylesDialog::Confirm() {
     accept();
 }
 
-void StylesDialog::PlaceFromSettings() {
-    const auto top = ToInt16(ReadSetting(game_.Store(), section::Forms, kTopKey, "0"));
-    const auto left = ToInt16(ReadSetting(game_.Store(), section::Forms, kLeftKey, "0"));
-    // An unreadable position, or one saved on a screen that is no longer attached, would leave the
-    // window out of sight.
-    if (!top || !left) {
-        CentreOnScreen(*this);
-        return;
-    }
-    const QPoint place(qRound(*left / double(kTwipsPerPixel)), qRound(*top / double(kTwipsPerPixel)));
-    if (LiesOffScreen(place)) {
-        CentreOnScreen(*this);
-        return;
-    }
-    move(place);
-}
+void StylesDialog::PlaceFromSettings() { PlaceFromStore(*this, game_.Store(), kTopKey, kLeftKey); }
 
-bool StylesDialog::LiesOffScreen(QPoint topLeft) const {
-    const QRect outer(topLeft, frameGeometry().size());
-    for (const QScreen* screen : QGuiApplication::screens())
-        if (screen->geometry().intersects(outer)) return false;
-    return true;
-}
-
-void StylesDialog::SavePosition() {
-    const QPoint outer = pos();
-    WriteSetting(game_.Store(), section::Forms, kTopKey, std::to_string(outer.y() * kTwipsPerPixel));
-    WriteSetting(game_.Store(), section::Forms, kLeftKey, std::to_string(outer.x() * kTwipsPerPixel));
-}
+void StylesDialog::SavePosition() { StorePlace(*this, game_.Store(), kTopKey, kLeftKey); }
 
 // Placed once shown, when the frame's size is known, as every window of the game is centred.
 void StylesDialog::showEvent(QShowEvent* event) {

@@ -31,7 +31,6 @@ private:
     void BuildStyleRows(int lang);
     void BuildFooter(int lang);
     void PlaceFromSettings();
-    bool LiesOffScreen(QPoint topLeft) const;
     void SavePosition();
     void ShowKind();
     void Confirm();

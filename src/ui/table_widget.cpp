@@ -1,10 +1,13 @@
 #include "ui/table_widget.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "core/places.h"
 #include "ui/art/art.h"
+#include "ui/table_accessibility.h"
 #include "ui/ui_style.h"
 
 namespace corvanda::ui {
@@ -21,7 +24,29 @@ constexpr int kTileWidth = 40;
 constexpr int kMarkerWidth = 46;
 constexpr int kMarkerHeight = 26;
 
+// Marks of the person's choice and of the computer's last tile. They must read on the green table
+// and against every tile style, and stay apart from the yellow totals and the hint markers.
+const QColor kMarkedPlace{255, 255, 0, 110};
+const QColor kChosenFrame{255, 255, 0};
+const QColor kChosenPlaceFrame{255, 255, 255};
+const QColor kFocusFrame{255, 255, 255};
+const QColor kComputerTileFrame{255, 0, 255};
+constexpr int kChosenWidth = 2;
+constexpr int kFocusDistance = 4;  // outside the hint marker, which reaches 3 pixels round a tile
+
 QRect CellRect(Point p) { return {p.x, p.y, kCellSize, kCellSize}; }
+QRect CellRect(const BoardCell& c) { return {c.Left, c.Top, kCellSize, kCellSize}; }
+
+// A frame of the given width just outside r, `distance` pixels out, painted as four strips so that
+// it covers whole device pixels at any scale. Around board cells a 1-pixel frame lies in the gaps
+// between tiles and never covers a face.
+void FrameOutside(QPainter& painter, const QRect& r, const QColor& colour, int width = 1, int distance = 1) {
+    const QRect outer = r.adjusted(-distance, -distance, distance, distance);
+    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), width), colour);
+    painter.fillRect(QRect(outer.left(), outer.bottom() - width + 1, outer.width(), width), colour);
+    painter.fillRect(QRect(outer.left(), outer.top() + width, width, outer.height() - 2 * width), colour);
+    painter.fillRect(QRect(outer.right() - width + 1, outer.top() + width, width, outer.height() - 2 * width), colour);
+}
 
 // Pixmaps come at the widget's pixel ratio; drawing them into their logical rectangle keeps every
 // device pixel of the artwork.
@@ -50,12 +75,31 @@ TableWidget::TableWidget(Game& game, std::function<void()> afterCall, QWidget* p
     drawButton_->setObjectName("Command1");
     drawButton_->setGeometry(kDrawButton);
     drawButton_->setFont(ArialBold(kPx825pt));
+    // A click on the button leaves the keyboard focus on the table, where the arrows and Space
+    // play; the button is still reached with Tab.
+    drawButton_->setFocusPolicy(Qt::TabFocus);
     connect(drawButton_, &QPushButton::clicked, this, &TableWidget::OnDrawButton);
+    setFocusPolicy(Qt::StrongFocus);
+    InstallTableAccessibility();
 }
 
 void TableWidget::Refresh() {
     drawButton_->setText(ToQString(game_.DrawButtonCaption()));
+    pick_.reset();
+    focusSlot_.reset();
+    NotifyTableChanged(*this);
     update();
+}
+
+QRect TableWidget::SlotRect(int slot) {
+    const Point p = PlayerHalfPlace(2 * slot - 1);
+    return {p.x, p.y, kTileWidth, kCellSize};
+}
+
+QRect TableWidget::BoneyardRect() { return kFrame1; }
+
+QRect TableWidget::TotalRect(int which) {
+    return which == 0 ? kPlayerLabel | kPlayerTotal : kComputerLabel | kComputerTotal;
 }
 
 int TableWidget::HalfPictureAt(QPoint p) const {
@@ -69,7 +113,7 @@ int TableWidget::CellAt(QPoint p) const {
     // Later cells are painted over earlier ones, so the topmost is found from the end.
     const auto& cells = game_.Cells();
     for (int c = static_cast<int>(cells.size()) - 1; c >= 0; --c)
-        if (CellRect({cells[c].Left, cells[c].Top}).contains(p)) return c;
+        if (CellRect(cells[c]).contains(p)) return c;
     return -1;
 }
 
@@ -80,7 +124,10 @@ void TableWidget::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), kTableGreen);
     PaintHints(painter, ratio);
     PaintCells(painter, ratio);
+    PaintMarks(painter);
+    PaintLastComputerTile(painter);
     PaintHands(painter, ratio);
+    PaintHandFrames(painter);
     PaintSidePanel(painter, ratio);
     PaintTotals(painter);
 }
@@ -93,6 +140,32 @@ void TableWidget::PaintHints(QPainter& painter, qreal ratio) const {
 void TableWidget::PaintCells(QPainter& painter, qreal ratio) const {
     for (const BoardCell& cell : game_.Cells())
         Blit(painter, {cell.Left, cell.Top}, kCellSize, kCellSize, CellPicture(game_, cell.Face, ratio));
+}
+
+void TableWidget::PaintMarks(QPainter& painter) const {
+    const auto& cells = game_.Cells();
+    const std::optional<int> side = ChosenSide();
+    QRect chosen;
+    for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
+        if (!IsMarked(c)) continue;
+        painter.fillRect(CellRect(cells[c]), kMarkedPlace);
+        if (side && (game_.IsOnLeftArm(c) ? 0 : 1) == *side) chosen |= CellRect(cells[c]);
+    }
+    if (!chosen.isNull()) FrameOutside(painter, chosen, kChosenPlaceFrame);
+}
+
+void TableWidget::PaintLastComputerTile(QPainter& painter) const {
+    const auto [first, second] = game_.LastComputerCells();
+    const int last = game_.LastCell();
+    if (first < 0 || second < 0 || first > last || second > last) return;
+    const auto& cells = game_.Cells();
+    FrameOutside(painter, CellRect(cells[first]) | CellRect(cells[second]), kComputerTileFrame);
+}
+
+void TableWidget::PaintHandFrames(QPainter& painter) const {
+    if (const std::optional<int> slot = ChosenSlot())
+        FrameOutside(painter, SlotRect(*slot), kChosenFrame, kChosenWidth, kChosenWidth);
+    if (focusSlot_) FrameOutside(painter, SlotRect(*focusSlot_), kFocusFrame, 1, kFocusDistance);
 }
 
 void TableWidget::PaintHands(QPainter& painter, qreal ratio) const {
@@ -136,7 +209,10 @@ void TableWidget::PaintTotals(QPainter& painter) const {
 
 void TableWidget::mousePressEvent(QMouseEvent* event) {
     if (dragPicture_ || !game_.AcceptsInput()) return;
-    const int picture = HalfPictureAt(event->position().toPoint());
+    pressPoint_ = event->position().toPoint();
+    dragMoved_ = false;
+    const int picture = HalfPictureAt(pressPoint_);
+    pressedAway_ = picture < 0;
     if (picture < 0) return;
     const Tile tile = game_.PlayerHand()[SlotOfPicture(picture)];
     dragPicture_ = picture;
@@ -146,6 +222,10 @@ void TableWidget::mousePressEvent(QMouseEvent* event) {
 
 void TableWidget::mouseMoveEvent(QMouseEvent* event) {
     if (!dragPicture_) return;
+    if (!dragMoved_ && (event->position().toPoint() - pressPoint_).manhattanLength() >= QApplication::startDragDistance()) {
+        dragMoved_ = true;
+        LetGo();  // a tile dragged away replaces one chosen by a click
+    }
     const int cell = CellAt(event->position().toPoint());
     if (cell == dragCell_) return;  // moving within the cell changes nothing
     if (dragCell_ >= 0) LeaveCell();
@@ -153,12 +233,22 @@ void TableWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TableWidget::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    const bool click = !dragMoved_ && (p - pressPoint_).manhattanLength() < QApplication::startDragDistance();
+    if (std::exchange(pressedAway_, false)) {
+        if (click) ClickAway(p);
+        return;
+    }
     if (!dragPicture_) return;
     const int picture = *dragPicture_;
-    const int cell = CellAt(event->position().toPoint());
+    const int cell = CellAt(p);
     // The drag ends before the drop is played: the drop may open modal windows, and the game may
     // set the hourglass on the main window, which shows once this widget's own cursor is gone.
     EndDrag();
+    if (click) {
+        Choose(SlotOfPicture(picture));
+        return;
+    }
     if (cell < 0) return;
     game_.DragDrop(picture, cell);
     afterCall_();

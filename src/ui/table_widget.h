@@ -1,10 +1,12 @@
 #pragma once
 // The main window's client area: board, both hands, boneyard, side panel and totals, painted from
-// the game's state. It also runs the person's drag of a hand tile onto the board.
+// the game's state. It also runs the person's moves: the drag of a hand tile onto the board, and
+// beside it a click on a tile and then on a free place, or the keyboard.
 
 #include <QCursor>
 #include <QPushButton>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -19,31 +21,71 @@ public:
     // refresh whatever shows state.
     TableWidget(Game& game, std::function<void()> afterCall, QWidget* parent = nullptr);
 
-    // The draw button's caption from the game, then a repaint on the next event loop pass.
+    // The draw button's caption from the game, then a repaint on the next event loop pass. The
+    // hand may have changed, so a chosen tile, its marked places and the keyboard focus are let go.
     void Refresh();
 
     QPushButton* DrawButton() const { return drawButton_; }
+    const Game& GameState() const { return game_; }
 
     // Hit tests in client pixels: the hand half picture (1..2n) or board cell under a point, or -1.
     int HalfPictureAt(QPoint p) const;
     int CellAt(QPoint p) const;
+    // The 40 x 20 rectangle of hand slot s; the boneyard's frame; a total with its label (0 the
+    // person's, 1 the computer's).
+    static QRect SlotRect(int slot);
+    static QRect BoneyardRect();
+    static QRect TotalRect(int which);
+
+    // For the tile of hand slot s, per arm (0 left, 1 right), a free-place cell where a drop of it
+    // is accepted, or -1.
+    std::array<int, 2> PlacesFor(int slot) const;
+
+    // The person's choice in progress, read by the accessibility interfaces and the tests: the tile
+    // chosen by a click or Enter, the arm chosen from the keyboard among two, the focused slot.
+    std::optional<int> ChosenSlot() const;
+    std::optional<int> ChosenSide() const;
+    bool IsMarked(int cell) const;
+    std::optional<int> FocusSlot() const { return focusSlot_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A tile chosen for laying, and the free place chosen for it while it fits both arms.
+    struct Pick {
+        int slot = 0;
+        std::array<int, 2> places{-1, -1};
+        std::optional<int> side;
+    };
+
     void PaintHints(QPainter& painter, qreal ratio) const;
     void PaintCells(QPainter& painter, qreal ratio) const;
+    void PaintMarks(QPainter& painter) const;
+    void PaintLastComputerTile(QPainter& painter) const;
     void PaintHands(QPainter& painter, qreal ratio) const;
+    void PaintHandFrames(QPainter& painter) const;
     void PaintSidePanel(QPainter& painter, qreal ratio) const;
     void PaintTotals(QPainter& painter) const;
     void EnterCell(int cell);
     void LeaveCell();
     void EndDrag();
     void OnDrawButton();
+
+    // Click and keyboard play (table_play.cpp).
+    bool AcceptsPlay() const;
+    void Choose(int slot);
+    void LetGo();
+    void Lay(int slot, int cell);
+    void ClickAway(QPoint p);
+    void MoveFocus(int key);
+    void Confirm();
+    void ChooseSide(int side);
 
     Game& game_;
     std::function<void()> afterCall_;
@@ -54,6 +96,13 @@ private:
     std::optional<int> dragPicture_;
     int dragCell_ = -1;
     QCursor buff_;
+
+    // Where the last press went down; a release near it is a click, not a drag.
+    QPoint pressPoint_;
+    bool pressedAway_ = false;  // the press was not on a hand tile
+    bool dragMoved_ = false;    // the pointer went past the drag distance since the press
+    std::optional<Pick> pick_;
+    std::optional<int> focusSlot_;
 };
 
 }  // namespace corvanda::ui

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QPushButton>
 #include <QRect>
 #include <QScreen>
 #include <QString>
@@ -53,6 +54,22 @@ inline void DrawEtchedFrame(QPainter& painter, const QRect& r) {
     painter.setPen(QPen(QColor(128, 128, 128), 1));
     painter.drawRect(r.adjusted(0, 0, -2, -2));
     painter.restore();
+}
+
+// The system's dialog font: a regular sans serif at 8.25 points.
+inline QFont DialogFont(bool bold = false) {
+    QFont font = SansSerifBold(kPx825pt);
+    font.setBold(bold);
+    return font;
+}
+
+// A command button of the game's windows, Arial 8.25 bold, at its place.
+inline QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect place) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setFont(ArialBold(kPx825pt));
+    return button;
 }
 
 // Centres the window, frame included, on the screen it is on.

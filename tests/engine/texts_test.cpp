@@ -58,6 +58,9 @@ const std::vector<Row> kExpected = {
      "juego actual sera terminado",
      "The puntuation type and piece style are incompatible. The puntuation will be changed to 'Per pieces' and "
      "the current game will be terminated"},
+    // The message boxes' own buttons, so that a Spanish game does not ask in English
+    {"message box Yes", Text::ButtonYes, "Sí", "Yes"},
+    {"message box No", Text::ButtonNo, "No", "No"},
     // Notice window, and the OK button of every window
     {"Command1 (OK)", Text::OkButton, "Aceptar", "O.K."},
     {"notice: computer passes", Text::NoticePass, "Paso", "I Pass"},

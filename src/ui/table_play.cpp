@@ -1,0 +1,168 @@
+// Playing without the drag: a click on a hand tile chooses it and marks the free places where it
+// fits, a click on a marked place lays it there; the keyboard moves a focus frame along the hand
+// and lays the focused tile. Every move goes through the game's drop, so its checks, hints and
+// Timer1 run exactly as for a drag. The choice is the widget's own passing state, let go whenever
+// the game has been called.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "core/places.h"
+#include "ui/table_accessibility.h"
+#include "ui/table_widget.h"
+
+namespace corvanda::ui {
+namespace {
+
+int SideOf(const Game& game, int cell) { return game.IsOnLeftArm(cell) ? 0 : 1; }
+
+int PlaceCount(const std::array<int, 2>& places) { return (places[0] >= 0 ? 1 : 0) + (places[1] >= 0 ? 1 : 0); }
+
+// The one place of a tile that fits one arm only, or -1.
+int OnlyPlace(const std::array<int, 2>& places) {
+    if (PlaceCount(places) != 1) return -1;
+    return places[0] >= 0 ? places[0] : places[1];
+}
+
+}  // namespace
+
+std::array<int, 2> TableWidget::PlacesFor(int slot) const {
+    std::array<int, 2> places{-1, -1};
+    const auto& cells = game_.Cells();
+    for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
+        if (!cells[c].Tag.IsFree()) continue;
+        int& place = places[SideOf(game_, c)];
+        if (place < 0 && game_.DragEnter(2 * slot - 1, c) == DragSign::Drop) place = c;
+    }
+    return places;
+}
+
+std::optional<int> TableWidget::ChosenSlot() const { return pick_ ? std::optional(pick_->slot) : std::nullopt; }
+
+std::optional<int> TableWidget::ChosenSide() const { return pick_ ? pick_->side : std::nullopt; }
+
+bool TableWidget::IsMarked(int cell) const {
+    if (!pick_ || cell < 0 || cell > game_.LastCell() || !game_.Cells()[cell].Tag.IsFree()) return false;
+    return pick_->places[SideOf(game_, cell)] >= 0;
+}
+
+// Modal windows already keep events away from the table; a key sent straight to it (a test, an
+// accessibility action) must be stopped all the same.
+bool TableWidget::AcceptsPlay() const {
+    return game_.AcceptsInput() && !dragPicture_ && QApplication::activeModalWidget() == nullptr;
+}
+
+void TableWidget::Choose(int slot) {
+    if (!AcceptsPlay() || slot < 1 || slot > HandCount(game_.PlayerHand())) return;
+    pick_ = Pick{slot, PlacesFor(slot), std::nullopt};
+    update();
+}
+
+void TableWidget::LetGo() {
+    if (!pick_) return;
+    pick_.reset();
+    update();
+}
+
+void TableWidget::Lay(int slot, int cell) {
+    pick_.reset();
+    focusSlot_.reset();
+    game_.DragDrop(2 * slot - 1, cell);
+    afterCall_();
+    update();
+}
+
+void TableWidget::ClickAway(QPoint p) {
+    const int cell = CellAt(p);
+    if (pick_ && IsMarked(cell) && AcceptsPlay()) {
+        Lay(pick_->slot, cell);
+        return;
+    }
+    LetGo();
+}
+
+void TableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    const int picture = AcceptsPlay() ? HalfPictureAt(p) : -1;
+    const int place = picture < 0 ? -1 : OnlyPlace(PlacesFor(SlotOfPicture(picture)));
+    if (place >= 0) {
+        Lay(SlotOfPicture(picture), place);
+        return;
+    }
+    mousePressEvent(event);  // anything else is taken as a second press
+}
+
+void TableWidget::keyPressEvent(QKeyEvent* event) {
+    if (!AcceptsPlay() || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            if (ChosenSide()) {
+                ChooseSide(event->key() == Qt::Key_Left ? 0 : 1);
+                return;
+            }
+            [[fallthrough]];
+        case Qt::Key_Home:
+        case Qt::Key_End: MoveFocus(event->key()); return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space: Confirm(); return;
+        case Qt::Key_D: drawButton_->click(); return;
+        case Qt::Key_Escape:
+            if (pick_) {
+                LetGo();
+                NotifyFocus(*this);
+                return;
+            }
+            break;
+        default: break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TableWidget::MoveFocus(int key) {
+    const int count = HandCount(game_.PlayerHand());
+    if (count == 0) return;
+    int slot = focusSlot_.value_or(0);
+    if (key == Qt::Key_Home || (key == Qt::Key_Right && !focusSlot_)) slot = 1;
+    else if (key == Qt::Key_End || (key == Qt::Key_Left && !focusSlot_)) slot = count;
+    else slot = std::clamp(slot + (key == Qt::Key_Right ? 1 : -1), 1, count);
+    pick_.reset();
+    focusSlot_ = slot;
+    NotifyFocus(*this);
+    update();
+}
+
+// Enter on a tile that fits one arm lays it; on one that fits both it marks the two places and
+// waits for the arm; a second Enter lays it on the arm chosen.
+void TableWidget::Confirm() {
+    if (pick_ && pick_->side) {
+        Lay(pick_->slot, pick_->places[*pick_->side]);
+        return;
+    }
+    const std::optional<int> slot = focusSlot_ ? focusSlot_ : ChosenSlot();
+    if (!slot) return;
+    const std::array<int, 2> places = PlacesFor(*slot);
+    if (const int place = OnlyPlace(places); place >= 0) {
+        Lay(*slot, place);
+    } else if (PlaceCount(places) == 2) {
+        pick_ = Pick{*slot, places, 0};
+        NotifyFocus(*this);
+        update();
+    } else {
+        QApplication::beep();
+    }
+}
+
+void TableWidget::ChooseSide(int side) {
+    pick_->side = side;
+    NotifyFocus(*this);
+    update();
+}
+
+}  // namespace corvanda::ui

@@ -1,0 +1,21 @@
+#pragma once
+// Window places kept in the settings store ("Forms"), in twips: 1/1440 inch, 15 to a logical pixel.
+
+#include <QWidget>
+#include <string_view>
+
+#include "core/settings_store.h"
+
+namespace corvanda::ui {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+// Moves the window to its stored top and left. When either cannot be read as a 16-bit whole
+// number, or the window would lie wholly where no screen shows it, centres it instead and gives
+// false: a window saved on a screen that is gone must not open out of sight.
+bool PlaceFromStore(QWidget& window, const SettingsStore& store, std::string_view topKey, std::string_view leftKey);
+
+// Stores the window's outer top and left.
+void StorePlace(const QWidget& window, SettingsStore& store, std::string_view topKey, std::string_view leftKey);
+
+}  // namespace corvanda::ui
