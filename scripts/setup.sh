@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
-  fonts-liberation2
+  fonts-liberation2 desktop-file-utils
 )
 if [ "${CORVANDA_WITH_X:-0}" = 1 ]; then
   packages+=(xvfb imagemagick xdotool)

@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "core/random_source.h"
+#include "ui/art/art.h"
 #include "ui/main_window.h"
 #include "ui/qt_settings_store.h"
 
@@ -11,6 +12,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName("Corvanda");
     QCoreApplication::setApplicationName("Corvanda");
+    // Ties the windows to the installed desktop entry, whose icon and name the desktop then shows.
+    QGuiApplication::setDesktopFileName("corvanda");
+    QApplication::setWindowIcon(corvanda::art::ProgramIconSet());
 
     corvanda::QtSettingsStore store;
     corvanda::ClockRandomSource random;

@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+class QPainter;
+
 namespace corvanda::art {
 
 inline constexpr int kStyles = 10;
@@ -43,6 +45,8 @@ const QPixmap& SadFace(qreal ratio);
 QPixmap ProgramIcon(int size, qreal ratio);
 // The same as an icon whose sizes are drawn only when asked for.
 QIcon ProgramIconSet();
+// Paints the program's icon into a size x size square of any paint device (an image, an SVG).
+void PaintProgramIcon(QPainter& painter, int size);
 const QPixmap& Logo(qreal ratio);
 
 }  // namespace corvanda::art

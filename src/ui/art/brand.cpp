@@ -100,6 +100,12 @@ void PaintLogo(QPainter& painter) {
 
 }  // namespace
 
+void PaintProgramIcon(QPainter& painter, int size) {
+    painter.save();
+    PaintIcon(painter, size);
+    painter.restore();
+}
+
 QPixmap ProgramIcon(int size, qreal ratio) {
     size = std::max(size, 1);
     return Cached({Element::ProgramIcon, 0, size, false, ratio}, {size, size},
