@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
-#include <QScreen>
 #include <string>
 
 #include "core/settings.h"
@@ -16,12 +15,11 @@
 #include "ui/statistics_dialog.h"
 #include "ui/styles_dialog.h"
 #include "ui/ui_style.h"
+#include "ui/window_place.h"
 
 namespace corvanda::ui {
 namespace {
 
-// Window positions are stored in twips, 1/1440 inch: 15 to a logical pixel.
-constexpr int kTwipsPerPixel = 15;
 constexpr std::string_view kTopKey = "F1T";
 constexpr std::string_view kLeftKey = "F1L";
 
@@ -108,7 +106,7 @@ void MainWindow::BuildMenus() {
 
 void MainWindow::Start() {
     game_.Initialize();
-    const bool centred = !PlaceFromSettings();
+    const bool centred = !PlaceFromStore(*this, store_, kTopKey, kLeftKey);
     Recaption();
     game_.LoadStyleFaces(TileStyle(store_));
     show();
@@ -144,41 +142,14 @@ void MainWindow::Recaption() {
     Refresh();
 }
 
-bool MainWindow::PlaceFromSettings() {
-    const auto top = ToInt16(ReadSetting(store_, section::Forms, kTopKey, "0"));
-    const auto left = ToInt16(ReadSetting(store_, section::Forms, kLeftKey, "0"));
-    const QPoint place(left ? qRound(*left / double(kTwipsPerPixel)) : 0,
-                       top ? qRound(*top / double(kTwipsPerPixel)) : 0);
-    // A position saved on a screen that is no longer attached would leave the window out of sight.
-    if (!top || !left || LiesOffScreen(place)) {
-        Centre();
-        return false;
-    }
-    move(place);
-    return true;
-}
-
-bool MainWindow::LiesOffScreen(QPoint topLeft) const {
-    const QRect outer(topLeft, frameGeometry().size());
-    for (const QScreen* screen : QGuiApplication::screens())
-        if (screen->geometry().intersects(outer)) return false;
-    return true;
-}
-
 void MainWindow::Centre() { CentreOnScreen(*this); }
-
-void MainWindow::SavePosition() {
-    const QPoint outer = pos();
-    WriteSetting(store_, section::Forms, kTopKey, std::to_string(outer.y() * kTwipsPerPixel));
-    WriteSetting(store_, section::Forms, kLeftKey, std::to_string(outer.x() * kTwipsPerPixel));
-}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!game_.ConfirmExit()) {
         event->ignore();
         return;
     }
-    SavePosition();
+    StorePlace(*this, store_, kTopKey, kLeftKey);
     event->accept();
 }
 

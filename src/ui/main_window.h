@@ -38,10 +38,7 @@ protected:
 private:
     void BuildMenus();
     void Recaption();
-    bool PlaceFromSettings();  // false when it centred the window instead
     void Centre();
-    bool LiesOffScreen(QPoint topLeft) const;
-    void SavePosition();
     void NewGame(int index);
     void SwitchLanguage(int language);
 

@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "support/fakes.h"
 #include "support/invariants.h"
+#include "support/person_moves.h"
 #include "support/seeded_random.h"
 
 namespace corvanda::testing {
@@ -35,13 +36,7 @@ struct Session {
                 game.DrawButtonClick();
                 break;
             default:
-                for (int s = 1; s <= n; ++s)
-                    for (int c = 0; c <= game.LastCell(); ++c)
-                        if (game.DragEnter(2 * s, c) == DragSign::Drop) {
-                            game.DragDrop(2 * s, c);
-                            return;
-                        }
-                game.DrawButtonClick();
+                PlayFirstFitOrDraw(game);
         }
     }
 };

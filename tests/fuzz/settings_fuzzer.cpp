@@ -16,6 +16,7 @@
 #include "core/settings.h"
 #include "support/fakes.h"
 #include "support/invariants.h"
+#include "support/person_moves.h"
 #include "support/seeded_random.h"
 
 namespace {
@@ -104,14 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!game.AcceptsInput()) {
             game.Timer1Tick();
         } else {
-            bool laid = false;
-            for (int s = 1; s <= HandCount(game.PlayerHand()) && !laid; ++s)
-                for (int c = 0; c <= game.LastCell() && !laid; ++c)
-                    if (game.DragEnter(2 * s, c) == DragSign::Drop) {
-                        game.DragDrop(2 * s, c);
-                        laid = true;
-                    }
-            if (!laid) game.DrawButtonClick();
+            testing::PlayFirstFitOrDraw(game);
         }
         Require(testing::BrokenInvariants(game).empty());
     }

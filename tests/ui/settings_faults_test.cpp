@@ -15,6 +15,7 @@
 #include "core/settings.h"
 #include "support/fakes.h"
 #include "support/invariants.h"
+#include "support/person_moves.h"
 #include "support/seeded_random.h"
 #include "ui/qt_settings_store.h"
 
@@ -43,14 +44,7 @@ void StartAndPlay(SettingsStore& store) {
         } else if (person.Pick(3) == 0) {
             game.DrawButtonClick();
         } else {
-            bool laid = false;
-            for (int s = 1; s <= HandCount(game.PlayerHand()) && !laid; ++s)
-                for (int c = 0; c <= game.LastCell() && !laid; ++c)
-                    if (game.DragEnter(2 * s, c) == DragSign::Drop) {
-                        game.DragDrop(2 * s, c);
-                        laid = true;
-                    }
-            if (!laid) game.DrawButtonClick();
+            PlayFirstFitOrDraw(game);
         }
         ASSERT_TRUE(BrokenInvariants(game).empty()) << "event " << event;
     }
