@@ -204,10 +204,15 @@ int TableInterface::indexOfChild(const QAccessibleInterface* child) const {
     return widgetIndex < 0 ? -1 : OwnCount() + widgetIndex;
 }
 
-// The draw button stands inside the boneyard's frame, so it is looked for first.
+// The draw button stands inside the boneyard's frame, so the child widgets are looked for first.
+// (QAccessibleWidget::childAt would go through this class's child(), own items first, and find
+// the boneyard.)
 QAccessibleInterface* TableInterface::childAt(int x, int y) const {
-    if (QAccessibleInterface* button = QAccessibleWidget::childAt(x, y)) return button;
-    for (int index = 0; index < OwnCount(); ++index)
+    const int own = OwnCount();
+    for (int index = own; index < childCount(); ++index)
+        if (QAccessibleInterface* widget = child(index); widget && widget->isValid() && widget->rect().contains(x, y))
+            return widget;
+    for (int index = 0; index < own; ++index)
         if (QAccessibleInterface* item = child(index); item->rect().contains(x, y)) return item;
     return nullptr;
 }

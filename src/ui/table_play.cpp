@@ -68,7 +68,6 @@ void TableWidget::LetGo() {
 
 void TableWidget::Lay(int slot, int cell) {
     pick_.reset();
-    focusSlot_.reset();
     game_.DragDrop(2 * slot - 1, cell);
     afterCall_();
     update();
@@ -145,7 +144,8 @@ void TableWidget::Confirm() {
         Lay(pick_->slot, pick_->places[*pick_->side]);
         return;
     }
-    const std::optional<int> slot = focusSlot_ ? focusSlot_ : ChosenSlot();
+    // A tile chosen by a click is the one meant, wherever the keyboard's frame stands.
+    const std::optional<int> slot = pick_ ? ChosenSlot() : focusSlot_;
     if (!slot) return;
     const std::array<int, 2> places = PlacesFor(*slot);
     if (const int place = OnlyPlace(places); place >= 0) {

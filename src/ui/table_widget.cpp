@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <utility>
 
 #include "core/places.h"
@@ -86,7 +87,11 @@ TableWidget::TableWidget(Game& game, std::function<void()> afterCall, QWidget* p
 void TableWidget::Refresh() {
     drawButton_->setText(ToQString(game_.DrawButtonCaption()));
     pick_.reset();
-    focusSlot_.reset();
+    // The keyboard's frame stays where it was, so that a person playing from the keyboard goes on
+    // from there; slots close up, so it moves in when the hand has shrunk past it.
+    const int count = HandCount(game_.PlayerHand());
+    if (focusSlot_ && count == 0) focusSlot_.reset();
+    if (focusSlot_) focusSlot_ = std::min(*focusSlot_, count);
     NotifyTableChanged(*this);
     update();
 }

@@ -22,7 +22,7 @@ public:
     TableWidget(Game& game, std::function<void()> afterCall, QWidget* parent = nullptr);
 
     // The draw button's caption from the game, then a repaint on the next event loop pass. The
-    // hand may have changed, so a chosen tile, its marked places and the keyboard focus are let go.
+    // hand may have changed, so a chosen tile and its marked places are let go.
     void Refresh();
 
     QPushButton* DrawButton() const { return drawButton_; }

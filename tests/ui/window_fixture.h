@@ -26,6 +26,13 @@ inline constexpr int kFittingPicture = 7;
 inline constexpr int kLeftFreeCell = 2;
 inline constexpr int kRightFreeCell = 4;
 
+// Person 0-1 2-6 0-2 1-2 0-3 1-3 3-4, computer 6-6 0-4 0-5 1-4 1-5 2-3 2-4 (dealt in turn). The
+// computer's 6-6 is the highest double and opens, so the person moves first against 6 at both
+// ends; only 2-6, in slot 2, fits, and it fits both arms. Either way the computer answers with
+// 2-3 or 2-4.
+inline const std::vector<int> kBothArmsDeal = {2, 28, 18, 5, 3, 6, 9, 11, 4, 12, 10, 15, 20, 16};
+inline constexpr int kBothArmsSlot = 2;
+
 // Runs act on the modal window as soon as one is open, from inside that window's event loop.
 inline void OnModal(std::function<void(QWidget*)> act) {
     auto* poll = new QTimer;
@@ -61,6 +68,13 @@ protected:
     void Start(const std::vector<int>& later = {}) {
         std::vector<int> numbers = kDeal;
         numbers.insert(numbers.end(), later.begin(), later.end());
+        random.Set(corvanda::testing::RandomForTiles(numbers));
+        window = std::make_unique<MainWindow>(store, random);
+        window->Start();
+    }
+
+    // The same on another deal, numbers for what follows included.
+    void StartOn(const std::vector<int>& numbers) {
         random.Set(corvanda::testing::RandomForTiles(numbers));
         window = std::make_unique<MainWindow>(store, random);
         window->Start();
