@@ -135,7 +135,7 @@ QRect ItemInterface::LocalRect() const {
         case kRightEnd: {
             const int cell = game.FindArmEnd(id_ - kLeftEnd).cell;
             if (cell < 0) return {};
-            return {game.Cells()[cell].Left, game.Cells()[cell].Top, kCellSize, kCellSize};
+            return TableWidget::CellRect(game.Cells()[cell]);
         }
         case kBoneyard: return TableWidget::BoneyardRect();
         case kComputerHand: {

@@ -35,8 +35,7 @@ const QColor kComputerTileFrame{255, 0, 255};
 constexpr int kChosenWidth = 2;
 constexpr int kFocusDistance = 4;  // outside the hint marker, which reaches 3 pixels round a tile
 
-QRect CellRect(Point p) { return {p.x, p.y, kCellSize, kCellSize}; }
-QRect CellRect(const BoardCell& c) { return {c.Left, c.Top, kCellSize, kCellSize}; }
+QRect SquareAt(Point p) { return {p.x, p.y, kCellSize, kCellSize}; }
 
 // A frame of the given width just outside r, `distance` pixels out, painted as four strips so that
 // it covers whole device pixels at any scale. Around board cells a 1-pixel frame lies in the gaps
@@ -101,6 +100,8 @@ QRect TableWidget::SlotRect(int slot) {
     return {p.x, p.y, kTileWidth, kCellSize};
 }
 
+QRect TableWidget::CellRect(const BoardCell& cell) { return {cell.Left, cell.Top, kCellSize, kCellSize}; }
+
 QRect TableWidget::BoneyardRect() { return kFrame1; }
 
 QRect TableWidget::TotalRect(int which) {
@@ -110,7 +111,7 @@ QRect TableWidget::TotalRect(int which) {
 int TableWidget::HalfPictureAt(QPoint p) const {
     const int pictures = 2 * HandCount(game_.PlayerHand());
     for (int i = 1; i <= pictures; ++i)
-        if (CellRect(PlayerHalfPlace(i)).contains(p)) return i;
+        if (SquareAt(PlayerHalfPlace(i)).contains(p)) return i;
     return -1;
 }
 

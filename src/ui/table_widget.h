@@ -31,9 +31,10 @@ public:
     // Hit tests in client pixels: the hand half picture (1..2n) or board cell under a point, or -1.
     int HalfPictureAt(QPoint p) const;
     int CellAt(QPoint p) const;
-    // The 40 x 20 rectangle of hand slot s; the boneyard's frame; a total with its label (0 the
-    // person's, 1 the computer's).
+    // The 40 x 20 rectangle of hand slot s; a board cell's square; the boneyard's frame; a total
+    // with its label (0 the person's, 1 the computer's).
     static QRect SlotRect(int slot);
+    static QRect CellRect(const BoardCell& cell);
     static QRect BoneyardRect();
     static QRect TotalRect(int which);
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "pixels.h"
 #include "ui/art/art.h"
 
 namespace corvanda::art {
@@ -15,17 +16,9 @@ namespace {
 
 QImage Pixels(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); }
 
-int ChannelDistance(QRgb a, QRgb b) {
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
-                     std::abs(qAlpha(a) - qAlpha(b))});
-}
-
 // Pixels of the rectangle that differ by more than antialiasing noise.
 int ClearlyDifferent(const QImage& a, const QImage& b, const QRect& area) {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) count += ChannelDistance(a.pixel(x, y), b.pixel(x, y)) > 48;
-    return count;
+    return ui::testing::ClearlyDifferent(a, b, area, 48);
 }
 
 // Faces are bevelled; what lies inside the bevel is the content.

@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <algorithm>
-#include <cstdlib>
+
+#include "pixels.h"
 
 namespace {
 
@@ -49,15 +49,7 @@ TEST(IconFiles, SvgDrawsThePictureOfThePngs) {
         const QImage svg = SvgAt(size).convertToFormat(QImage::Format_ARGB32);
         const QImage png = Png(size).convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(svg.isNull());
-        int differing = 0;
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
-                const QRgb a = svg.pixel(x, y);
-                const QRgb b = png.pixel(x, y);
-                const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                        std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
-                differing += d > 64;
-            }
+        const int differing = corvanda::ui::testing::ClearlyDifferent(svg, png, svg.rect(), 64);
         // Antialiasing of the edges differs a little between the two renderers.
         EXPECT_LT(differing, size * size / 50);
     }
