@@ -1,0 +1,320 @@
+#pragma once
+// A person who picks at random among everything a person can do at the table and in the
+// windows, playing through the engine's own operations, with the rules checked after every event
+// and, when asked, every event, store write and shell call written to a trace.
+
+#include <string>
+
+#include "core/game.h"
+#include "core/settings.h"
+#include "support/invariants.h"
+#include "support/seeded_random.h"
+#include "support/trace.h"
+
+namespace corvanda::testing {
+
+const char* const kStatKeys[] = {"W1", "L1", "W2", "L2", "W3", "L3"};
+
+// The in-memory store, with every write written to the trace.
+class TracingStore final : public SettingsStore {
+public:
+    std::optional<std::string> Read(std::string_view section, std::string_view key) const override {
+        return store_.Read(section, key);
+    }
+    void Write(std::string_view section, std::string_view key, std::string_view text) override {
+        if (trace) trace->Line("W " + std::string(section) + "/" + std::string(key) + "=" + std::string(text));
+        store_.Write(section, key, text);
+    }
+    Trace* trace = nullptr;
+
+private:
+    MemorySettingsStore store_;
+};
+
+// A shell that answers every question at random, counts what it is shown and traces each call.
+class SoakShell final : public Shell {
+public:
+    explicit SoakShell(SeededRandom& person) : person_(person) {}
+    void ShowNotice(std::string_view text) override {
+        ++notices;
+        Log("notice " + std::string(text));
+    }
+    Answer Ask(std::string_view text, std::string_view title, Buttons b, Icon icon) override {
+        const bool first = person_.Pick(2) == 0;
+        Answer a = Answer::Ok;
+        if (b == Buttons::YesNo) a = first ? Answer::Yes : Answer::No;
+        if (b == Buttons::OkCancel) a = first ? Answer::Ok : Answer::Cancel;
+        Log("ask " + std::string(text) + "|" + std::string(title) + "|" + std::to_string(static_cast<int>(b)) + "|" +
+            std::to_string(static_cast<int>(icon)) + " -> " + std::to_string(static_cast<int>(a)));
+        return a;
+    }
+    void ShowScoreSheet() override {
+        ++sheets;
+        Log("sheet");
+    }
+    void HideScoreSheet() override { Log("hide-sheet"); }
+    void ShowMatchResult(const MatchResult& r) override {
+        ++results;
+        Log("result " + std::to_string(r.playerWon) + " " + std::to_string(r.playerTotal) + " " +
+            std::to_string(r.computerTotal));
+    }
+    void SetBusyPointer(bool busy) override { Log(busy ? "busy" : "arrow"); }
+    void Repaint() override { Log("repaint"); }
+    void StartTimer1() override { Log("timer"); }
+
+    long notices = 0, sheets = 0, results = 0;
+    Trace* trace = nullptr;
+
+private:
+    void Log(const std::string& line) {
+        if (trace) trace->Line(line);
+    }
+    SeededRandom& person_;
+};
+
+// What the windows paint, as one line: every cell with its place, role and face, both hands, the
+// boneyard, the counters, the totals, the sheet, the button and the frames.
+inline std::string PaintedState(const Game& g) {
+    std::string s = "S";
+    auto put = [&s](long v) { s += ' ' + std::to_string(v); };
+    for (const BoardCell& c : g.Cells()) {
+        s += " c" + std::to_string(c.Left) + "," + std::to_string(c.Top) + ":" + c.Tag.Text() + ":";
+        s += std::to_string(static_cast<int>(c.Face.kind)) + std::to_string(c.Face.value);
+    }
+    for (const Hand* h : {&g.PlayerHand(), &g.ComputerHand()}) {
+        s += " |";
+        for (int k = 1; k <= HandCount(*h); ++k) s += ' ' + std::to_string((*h)[k].Low) + std::to_string((*h)[k].High);
+    }
+    s += " | set";
+    for (int k = 1; k <= kSetSize; ++k) s += g.Tiles()[k].Taken ? '1' : '0';
+    put(g.DrawnCount());
+    put(g.BoneyardShown());
+    put(g.LastTurnPassed());
+    for (const int slot : g.HintSlots()) put(slot);
+    put(g.HintCount());
+    put(g.HandNumber());
+    put(g.RightArmLength());
+    put(g.LeftArmLength());
+    put(g.TurnedFaces());
+    put(g.MatchActive());
+    s += " " + g.TotalText(0) + " " + g.TotalText(1) + " " + g.DrawButtonCaption();
+    for (const auto& row : g.Sheet().rows) s += " r" + std::to_string(row.player) + "," + std::to_string(row.computer) + (row.shown ? "+" : "-");
+    for (const bool struck : g.Sheet().struck) s += struck ? 'x' : '.';
+    put(g.ComputerRevealed());
+    put(g.FaceStyle());
+    put(g.LastComputerCells()[0]);
+    put(g.LastComputerCells()[1]);
+    for (int v = 0; v < 7; ++v) s += " " + std::to_string(g.PlayedValueCount()[v]) + "/" + std::to_string(g.BoardValueCount()[v]);
+    put(g.AcceptsInput());
+    return s;
+}
+
+struct SoakResult {
+    long events = 0;
+    long hands = 0;
+    long matches = 0;
+    std::string failure;
+};
+
+class SoakPerson {
+public:
+    // `firstHand` numbers this run's hands in the trace after those of earlier runs.
+    SoakPerson(unsigned seed, Trace* trace, long firstHand)
+        : seed_(seed), random_(seed), person_(seed ^ 0x9e3779b9u), shell_(person_), trace_(trace), firstHand_(firstHand) {
+        shell_.trace = trace;
+        store_.trace = trace;
+        if (trace) trace->currentHand = [this] { return firstHand_ + std::max(0L, game_.HandsDealt() - 1); };
+    }
+
+    // Plays until `hands` hands have begun.
+    SoakResult Run(long hands) {
+        SoakResult r;
+        RandomOptions();
+        game_.Initialize();
+        game_.FirstHand();
+        while (game_.HandsDealt() < hands) {
+            const int cellsBefore = game_.LastCell();
+            const long resultsBefore = shell_.results;
+            const long statsBefore = StatsTotal();
+            const int action = Act();
+            ++r.events;
+            if (trace_) trace_->Line(PaintedState(game_));
+            const auto broken = BrokenInvariants(game_, game_.LastCell() > cellsBefore ? cellsBefore + 1 : 0);
+            std::string why = broken.empty() ? "" : broken.front();
+            if (why.empty()) why = CheckTotals();
+            if (why.empty() && StatsTotal() - statsBefore != shell_.results - resultsBefore)
+                why = "a finished match did not add exactly one to one statistics key";
+            if (!why.empty()) {
+                r.failure = "FAIL seed " + std::to_string(seed_) + " event " + std::to_string(r.events) + " (action " +
+                            std::to_string(action) + "): " + why;
+                return r;
+            }
+        }
+        r.hands = game_.HandsDealt();
+        r.matches = shell_.results;
+        return r;
+    }
+
+private:
+    void Event(const std::string& what) {
+        if (trace_) trace_->Line("E " + what);
+    }
+
+    void RandomOptions() {
+        Write(key::Scoring, std::to_string(person_.Pick(3)));
+        Write(key::Difficulty, std::to_string(1 + person_.Pick(3)));
+        Write(key::Helping, std::to_string(person_.Pick(2)));
+        Write(key::Ahogo, std::to_string(person_.Pick(2)));
+        Write(key::Reserve, std::to_string(1 + person_.Pick(5)));
+        Write(key::TileStyle, std::to_string(person_.Pick(10)));
+        store_.Write(section::GameTo, std::to_string(person_.Pick(3)), std::to_string(person_.Pick(3)));
+    }
+    void Write(std::string_view k, const std::string& v) { store_.Write(section::Options, k, v); }
+
+    long StatsTotal() const {
+        long total = 0;
+        for (const char* k : kStatKeys) total += std::stol(store_.Read(section::Stats, k).value_or("0"));
+        return total;
+    }
+
+    // The shown rows of the sheet grow monotonically and the last one holds the totals.
+    std::string CheckTotals() const {
+        const ScoreSheet& sheet = game_.Sheet();
+        const int h = game_.HandNumber();
+        if (h == 0) return game_.PlayerTotal() == 0 && game_.ComputerTotal() == 0 ? "" : "totals without a hand";
+        const int last = std::min(h, 10) - 1;
+        for (int k = 0; k <= 9; ++k)
+            if (sheet.rows[k].shown != (k <= last)) return "score sheet rows shown wrongly";
+        for (int k = 1; k <= last; ++k)
+            if (sheet.rows[k].player < sheet.rows[k - 1].player || sheet.rows[k].computer < sheet.rows[k - 1].computer)
+                return "score sheet totals went down";
+        if (sheet.rows[last].player != game_.PlayerTotal() || sheet.rows[last].computer != game_.ComputerTotal())
+            return "totals differ from the sheet";
+        return "";
+    }
+
+    // One thing a person might do. Returns which, for the report.
+    int Act() {
+        if (!game_.AcceptsInput()) {
+            Event("tick");
+            game_.Timer1Tick();
+            return 0;
+        }
+        const int action = static_cast<int>(person_.Pick(1000));
+        if (action < 450) {
+            PlayAFittingTile();
+        } else if (action < 750) {
+            DropAnywhere();
+        } else if (action < 980) {
+            Event("draw-button");
+            game_.DrawButtonClick();
+        } else if (action < 985) {
+            const int index = static_cast<int>(person_.Pick(2));
+            Event("new " + std::to_string(index));
+            game_.NewGame(index);
+        } else if (action < 990) {
+            ChangeOptions();
+        } else if (action < 995) {
+            const int language = static_cast<int>(person_.Pick(2));
+            Event("language " + std::to_string(language));
+            game_.SwitchLanguage(language);
+        } else {
+            ChangeStyle();
+        }
+        return action;
+    }
+
+    void Drop(int picture, int cell) {
+        Event("drop " + std::to_string(picture) + " " + std::to_string(cell));
+        game_.DragDrop(picture, cell);
+    }
+
+    void PlayAFittingTile() {
+        const int n = HandCount(game_.PlayerHand());
+        for (int s = 1; s <= n; ++s)
+            for (int c = 0; c <= game_.LastCell(); ++c)
+                if (game_.DragEnter(2 * s, c) == DragSign::Drop) return Drop(2 * s - static_cast<int>(person_.Pick(2)), c);
+        Event("draw-button");
+        game_.DrawButtonClick();
+    }
+
+    void DropAnywhere() {
+        const int n = HandCount(game_.PlayerHand());
+        const int picture = 1 + static_cast<int>(person_.Pick(2 * n + 2));
+        Drop(picture, static_cast<int>(person_.Pick(game_.LastCell() + 3)) - 1);
+    }
+
+    // The options window, as a person fills it in and presses OK (or Cancel), with what the
+    // window then does: the hints box at once, the rest after a confirmation when anything changed.
+    void ChangeOptions() {
+        const bool match = game_.MatchActive();
+        const int storedType = std::clamp(ScoringType(store_).value_or(0), 0, 2);
+        const bool pressedOk = person_.Pick(3) != 0;
+        const bool helping = person_.Pick(2) == 1;
+        const bool changed = person_.Pick(2) == 0;
+        const bool ahogo = changed ? person_.Pick(2) == 1 : AhogoOn(store_);
+        const int reserve = changed ? 1 + static_cast<int>(person_.Pick(5)) : -1;
+        int type = storedType;
+        if (changed && match) type = TileStyle(store_) >= 5 ? (person_.Pick(2) ? 2 : storedType) : static_cast<int>(person_.Pick(3));
+        const int target = changed && match ? static_cast<int>(person_.Pick(3)) : GameToChoice(store_, type);
+        const int difficulty = changed ? 1 + static_cast<int>(person_.Pick(3))
+                                       : static_cast<int>(ToWhole(DifficultyText(store_), 1, 3).value_or(1));
+        Event("options " + std::to_string(pressedOk) + " " + std::to_string(helping) + " " + std::to_string(changed) +
+              " " + std::to_string(ahogo) + " " + std::to_string(reserve) + " " + std::to_string(type) + " " +
+              std::to_string(target) + " " + std::to_string(difficulty));
+        if (!pressedOk) return;
+        const bool hintsBefore = HelpingOn(store_);
+        Write(key::Helping, helping ? "1" : "0");
+        if (changed) {
+            const int lang = game_.Lang();
+            const Text text = match ? Text::OptionsEndMatch : Text::OptionsEndHand;
+            if (shell_.Ask(Tr(text, lang), Tr(Text::Caption, lang), Buttons::OkCancel, Icon::Exclamation) != Answer::Ok) {
+                if (HelpingOn(store_) != hintsBefore) game_.UpdateHints(hintsBefore ? 1 : 0);
+                return;
+            }
+            Write(key::Ahogo, ahogo ? "1" : "0");
+            Write(key::Reserve, std::to_string(reserve));
+            game_.EndHand(255);
+            game_.EndMatch(255);
+        }
+        Write(key::Scoring, std::to_string(type));
+        store_.Write(section::GameTo, std::to_string(type), std::to_string(target));
+        Write(key::Difficulty, std::to_string(difficulty));
+        if (HelpingOn(store_) != hintsBefore) game_.UpdateHints(hintsBefore ? 1 : 0);
+    }
+
+    // The style window on OK (or Cancel), with the rule for picture styles in a match.
+    void ChangeStyle() {
+        const int style = static_cast<int>(person_.Pick(10));
+        const bool pressedOk = person_.Pick(4) != 0;
+        Event("style " + std::to_string(style) + " " + std::to_string(pressedOk));
+        if (!pressedOk) return;
+        const int previous = TileStyle(store_);
+        if (game_.MatchActive() && style >= 5 && ScoringType(store_) != 2) {
+            const int lang = game_.Lang();
+            if (shell_.Ask(Tr(Text::StyleIncompatible, lang), Tr(Text::Caption, lang), Buttons::OkCancel,
+                           Icon::Exclamation) != Answer::Ok)
+                return;
+            game_.EndHand(255);
+            game_.EndMatch(255);
+            Write(key::TileStyle, std::to_string(style));
+            Write(key::Scoring, "2");
+        } else {
+            Write(key::TileStyle, std::to_string(style));
+        }
+        if (TileStyle(store_) == previous) return;
+        game_.ApplyTileStyle(TileStyle(store_));
+        shell_.Repaint();
+    }
+
+    unsigned seed_;
+    SeededRandom random_;
+    SeededRandom person_;
+    SoakShell shell_;
+    TracingStore store_;
+    Game game_{store_, shell_, random_};
+    Trace* trace_;
+    long firstHand_;
+};
+
+}  // namespace corvanda::testing
