@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "core/clock_random_source.h"
 #include "core/random_source.h"
 #include "ui/art/art.h"
 #include "ui/main_window.h"

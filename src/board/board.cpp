@@ -1,6 +1,9 @@
-#include <string>
+#include "board/board.h"
 
-#include "core/game.h"
+#include <cstdio>
+#include <cstdlib>
+
+#include "board/layout.h"
 
 namespace corvanda {
 namespace {
@@ -10,60 +13,111 @@ constexpr int kCentreLine = 265;
 constexpr int kUpperBound = 120;
 constexpr int kLowerBound = 176;
 
-struct StartCell {
-    int left;
-    int top;
-    std::string_view tag;
+constexpr BoardCell kStartCells[6] = {
+    {247, 128, {FaceKind::Level, 4}},       {267, 128, {FaceKind::Level, 4}},
+    {226, 149, {FaceKind::OutlineLeft, 0}}, {246, 149, {FaceKind::OutlineRight, 0}},
+    {268, 149, {FaceKind::OutlineLeft, 0}}, {288, 149, {FaceKind::OutlineRight, 0}},
 };
-constexpr StartCell kStartCells[6] = {
-    {247, 128, "Ultimo4"}, {267, 128, "Ultimo4"}, {226, 149, "Libres"},
-    {246, 149, "Libres"},  {268, 149, "Libres"},  {288, 149, "Libres"},
-};
-
 
 }  // namespace
 
-void Game::ResetBoard() {
-    rightArmLength_ = leftArmLength_ = 0;
-    lastComputerCells_ = {-1, -1};
-    cells_.resize(6);
-    for (int c = 0; c < 6; ++c) {
-        cells_[c].Left = kStartCells[c].left;
-        cells_[c].Top = kStartCells[c].top;
-        cells_[c].Tag = CellTag(kStartCells[c].tag);
-        cells_[c].Face = c < 2 ? CellFace{FaceKind::Level, 4}
-                               : CellFace{c % 2 == 0 ? FaceKind::OutlineLeft : FaceKind::OutlineRight, 0};
-    }
+void Board::Reset() {
+    for (int c = 0; c < 6; ++c) cells_[static_cast<std::size_t>(c)] = kStartCells[c];
+    count_ = 6;
+    arms_[Index(Side::Left)] = {0, 4, 2, 0};
+    arms_[Index(Side::Right)] = {1, 4, 4, 0};
+    // TurnedFaces keeps the last hand's value until the next tile is laid; only the cells' own
+    // faces are painted, so nothing shows it.
+    Check();
 }
 
-bool Game::IsOnLeftArm(int cell) const {
-    const BoardCell& c = cells_[cell];
+void Board::LayOpening(Tile t) {
+    cells_[0].Face = {FaceKind::Level, t.Low};
+    cells_[1].Face = {FaceKind::Level, t.High};
+    arms_[Index(Side::Left)].endValue = t.Low;
+    arms_[Index(Side::Right)].endValue = t.High;
+    Check();
+}
+
+int Board::Lay(Side side, Tile tile) {
+    Arm& arm = arms_[Index(side)];
+    const bool right = side == Side::Right;
+    const int free = arm.freeCell;
+
+    // The next free place, placed from the far half of this one.
+    arm.length = static_cast<std::uint8_t>(arm.length + 1);
+    const BoardCell& reference = cells_[static_cast<std::size_t>(right ? free + 1 : free)];
+    const NewPlace place = PlaceFor(right, arm.length, reference.Left, reference.Top);
+    const int next = static_cast<int>(count_);
+    for (const PlacedCell& c : {place.first, place.second}) cells_[count_++] = {c.left, c.top, {c.outline, 0}};
+    turnedFaces_ = FillsUprightPlace(right, arm.length) ? 1 : 0;
+
+    const bool lowMatches = tile.Low == arm.endValue;  // a double matching the end takes this case
+    const int nearValue = lowMatches ? tile.Low : tile.High;
+    const int open = lowMatches ? tile.High : tile.Low;
+    const FaceKind kind = turnedFaces_ ? FaceKind::Turned : FaceKind::Level;
+    const int near = right ? free : free + 1;
+    const int far = right ? free + 1 : free;
+    cells_[static_cast<std::size_t>(near)].Face = {kind, static_cast<std::uint8_t>(nearValue)};
+    cells_[static_cast<std::size_t>(far)].Face = {kind, static_cast<std::uint8_t>(open)};
+    arm.endCell = far;
+    arm.endValue = static_cast<std::uint8_t>(open);
+    arm.freeCell = next;
+    Check();
+    return free;
+}
+
+bool Board::IsFree(int cell) const {
+    for (const Arm& a : arms_)
+        if (cell == a.freeCell || cell == a.freeCell + 1) return true;
+    return false;
+}
+
+Side Board::FreeSide(int cell) const {
+    const int left = arms_[Index(Side::Left)].freeCell;
+    return cell == left || cell == left + 1 ? Side::Left : Side::Right;
+}
+
+CellTag Board::Tag(int cell) const {
+    if (IsFree(cell)) return CellTag(kFreeTag);
+    for (const Arm& a : arms_)
+        if (cell == a.endCell) return CellTag::End(a.endValue);
+    return {};
+}
+
+bool Board::IsOnLeftArm(int cell) const {
+    const BoardCell& c = cells_[static_cast<std::size_t>(cell)];
     const bool right = (c.Left >= kCentreLine && kUpperBound < c.Top && c.Top < kLowerBound) || c.Top < kUpperBound;
     return !right;
 }
 
-EndValues Game::FindEndValues() const {
-    EndValues ends;
-    int found = 0;
-    for (const BoardCell& c : cells_) {
-        if (!c.Tag.IsEnd()) continue;
-        (found == 0 ? ends.A : ends.B) = c.Tag.Value();
-        if (++found == 2) break;
+const char* Board::BrokenRule() const {
+    if (count_ < 6 || count_ > kMaxCells || count_ % 2 != 0) return "a cell count that no chain has";
+    for (const Side s : {Side::Left, Side::Right}) {
+        const Arm& a = arms_[Index(s)];
+        if (a.freeCell < 2 || a.freeCell + 1 > LastCell()) return "a free place outside the chain";
+        if (a.endCell < 0 || a.endCell > LastCell() || IsFree(a.endCell)) return "an open end outside the chain";
+        const bool left = s == Side::Left;
+        if (IsOnLeftArm(a.freeCell) != left || IsOnLeftArm(a.freeCell + 1) != left || IsOnLeftArm(a.endCell) != left)
+            return "an arm's cell on the other arm's side";
     }
-    return ends;
+    if (arms_[0].freeCell == arms_[1].freeCell || arms_[0].endCell == arms_[1].endCell) return "two arms in one place";
+    return nullptr;
 }
 
-ArmEnd Game::FindArmEnd(int side) const {
-    for (int c = 0; c <= LastCell(); ++c) {
-        if (cells_[c].Tag.IsEnd() && IsOnLeftArm(c) == (side != 1)) return {c, cells_[c].Tag.Value()};
-    }
-    return {};
-}
-
-int Game::FindFreeCell(int side) const {
-    for (int c = 0; c <= LastCell(); ++c)
-        if (cells_[c].Tag.IsFree() && IsOnLeftArm(c) == (side != 1)) return c;
-    return -1;
+// Every change is checked in checked builds (debug, and the sanitizer run); the overlap test
+// looks at the newest pair only, as the others were checked when they were laid.
+void Board::Check() const {
+#ifdef CORVANDA_CHECKS
+    const char* broken = BrokenRule();
+    for (std::size_t c = count_ >= 8 ? count_ - 2 : count_; c < count_ && !broken; ++c)
+        for (std::size_t d = 0; d < c; ++d)
+            if (std::abs(cells_[c].Left - cells_[d].Left) < 20 && std::abs(cells_[c].Top - cells_[d].Top) < 20)
+                broken = "two cells overlap";
+    if (!broken) return;
+    std::fprintf(stderr, "board: %s\n", broken);
+    std::abort();
+#endif
 }
 
 }  // namespace corvanda

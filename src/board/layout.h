@@ -3,7 +3,7 @@
 // pixels apart; at the sides of the playing area each arm turns upright for three tiles and then
 // runs back level along its own pair of rows.
 
-#include "core/game.h"
+#include "board/board.h"
 
 namespace corvanda {
 

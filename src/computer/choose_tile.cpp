@@ -5,7 +5,11 @@
 namespace corvanda {
 namespace {
 
+using Ties = SmallList<std::uint8_t, Hand::kMaxTiles>;
+
 int PipSum(Tile t) { return t.Low + t.High; }
+
+Tile Candidate(const ChoiceInput& in, int i) { return in.hand[in.candidates[static_cast<std::size_t>(i - 1)]]; }
 
 int Easy(int n, RandomSource& random) {
     const float r = random.Next();
@@ -13,37 +17,36 @@ int Easy(int n, RandomSource& random) {
 }
 
 // Positions whose exposed value the computer holds most of itself.
-std::vector<int> PrimaryTies(const ChoiceInput& in) {
-    const std::array<int, 7> own = OwnValueCount(in.hand);
+Ties PrimaryTies(const ChoiceInput& in, const std::array<int, 7>& own) {
     int best = -1;
-    std::vector<int> ties;
+    Ties ties;
     for (int i = 1; i <= static_cast<int>(in.candidates.size()); ++i) {
-        const int s = own[ExposedValue(in.hand[in.candidates[i - 1]], in.e1, in.e2)];
-        if (s == best) ties.push_back(i);
+        const int s = own[ExposedValue(Candidate(in, i), in.e1, in.e2)];
+        if (s == best) ties.push_back(static_cast<std::uint8_t>(i));
         if (s > best) {
             best = s;
-            ties.assign(1, i);
+            ties.clear();
+            ties.push_back(static_cast<std::uint8_t>(i));
         }
     }
     return ties;
 }
 
-int MediumTieBreak(const ChoiceInput& in, const std::vector<int>& ties) {
+int MediumTieBreak(const ChoiceInput& in, const Ties& ties) {
     int choice = ties.front();
     for (int i : ties)
-        if (PipSum(in.hand[in.candidates[i - 1]]) > PipSum(in.hand[in.candidates[choice - 1]])) choice = i;
+        if (PipSum(Candidate(in, i)) > PipSum(Candidate(in, choice))) choice = i;
     return choice;
 }
 
-int HardTieBreak(const ChoiceInput& in, const std::vector<int>& ties) {
-    const std::array<int, 7> own = OwnValueCount(in.hand);
+int HardTieBreak(const ChoiceInput& in, const Ties& ties, const std::array<int, 7>& own) {
     int choice = 0;
     int key = 0;
     for (int i : ties) {
-        const Tile t = in.hand[in.candidates[i - 1]];
+        const Tile t = Candidate(in, i);
         const int v = ExposedValue(t, in.e1, in.e2);
         const int known = in.played[v] + own[v];
-        if (known == key && choice != 0 && PipSum(t) < PipSum(in.hand[in.candidates[choice - 1]])) choice = i;
+        if (known == key && choice != 0 && PipSum(t) < PipSum(Candidate(in, choice))) choice = i;
         if (known > key) {
             key = known;
             choice = i;
@@ -63,21 +66,27 @@ int ExposedValue(Tile t, int e1, int e2) {
 
 std::array<int, 7> OwnValueCount(const Hand& hand) {
     std::array<int, 7> count{};
-    for (int s = 1; s <= kHandSlots && !hand[s].IsEmpty(); ++s) {
-        count[hand[s].Low] += 1;
-        if (!hand[s].IsDouble()) count[hand[s].High] += 1;
-    }
+    for (const Tile t : hand) CountValues(t, count);
     return count;
 }
 
 int ChooseTile(const ChoiceInput& in, RandomSource& random) {
     const int n = static_cast<int>(in.candidates.size());
-    // A difficulty the program never writes (such as "10", which passes the start-up check)
-    // plays as easy rather than choosing nothing.
-    if (in.difficulty != "2" && in.difficulty != "3") return Easy(n, random);
-    const std::vector<int> ties = PrimaryTies(in);
+    if (in.difficulty != Difficulty::Medium && in.difficulty != Difficulty::Hard) return Easy(n, random);
+    const std::array<int, 7> own = OwnValueCount(in.hand);
+    const Ties ties = PrimaryTies(in, own);
     if (ties.size() == 1) return ties.front();
-    return in.difficulty == "2" ? MediumTieBreak(in, ties) : HardTieBreak(in, ties);
+    return in.difficulty == Difficulty::Medium ? MediumTieBreak(in, ties) : HardTieBreak(in, ties, own);
+}
+
+ComputerPlay ChoosePlay(const Position& position, const SlotList& candidates, Difficulty difficulty,
+                        RandomSource& random) {
+    const Hand& hand = position.HandOf(Seat::Computer);
+    const EndValues ends = position.EndsInOrder();
+    const int a = ChooseTile({hand, candidates, ends.A, ends.B, position.Played(), difficulty}, random);
+    const int slot = candidates[static_cast<std::size_t>(a - 1)];
+    const Side side = position.Fits(hand[slot], Side::Left) ? Side::Left : Side::Right;
+    return {slot, side};
 }
 
 }  // namespace corvanda

@@ -1,8 +1,6 @@
 #pragma once
 // The game's source of chance: uniform single-precision numbers in [0, 1).
 
-#include <random>
-
 namespace corvanda {
 
 class RandomSource {
@@ -12,17 +10,6 @@ public:
     virtual float Next() = 0;
     // Start a fresh sequence from the clock.
     virtual void Reseed() = 0;
-};
-
-// The real source: a Mersenne twister reseeded from the high-resolution clock.
-class ClockRandomSource final : public RandomSource {
-public:
-    ClockRandomSource();
-    float Next() override;
-    void Reseed() override;
-
-private:
-    std::mt19937 engine_;
 };
 
 }  // namespace corvanda

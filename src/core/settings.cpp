@@ -198,45 +198,79 @@ void ValidateSettings(SettingsStore& store) {
 namespace {
 
 bool ReadsAsOne(const SettingsStore& store, std::string_view k) {
-    return ParseNumber(ReadSetting(store, section::Options, k, 0)) == 1.0;
+    return store.ReadNumber(section::Options, k, 0.0) == 1.0;
+}
+
+std::optional<std::int64_t> WholeSetting(const SettingsStore& store, std::string_view section, std::string_view k,
+                                         double absent, std::int64_t min, std::int64_t max) {
+    const auto value = store.ReadNumber(section, k, absent);
+    if (!value) return std::nullopt;
+    return RoundWhole(*value, min, max);
 }
 
 }  // namespace
 
-int Language(const SettingsStore& store) { return ReadsAsOne(store, key::Language) ? 1 : 0; }
+Language StoredLanguage(const SettingsStore& store) {
+    return ReadsAsOne(store, key::Language) ? Language::English : Language::Spanish;
+}
 
 bool HelpingOn(const SettingsStore& store) { return ReadsAsOne(store, key::Helping); }
 
 bool AhogoOn(const SettingsStore& store) {
-    const auto value = ParseNumber(ReadSetting(store, section::Options, key::Ahogo, 0));
+    const auto value = store.ReadNumber(section::Options, key::Ahogo, 0.0);
     return value && *value != 0.0;
 }
 
 std::optional<int> ScoringType(const SettingsStore& store) {
-    const auto type = ToInt16(ReadSetting(store, section::Options, key::Scoring, 0));
+    const auto type = WholeSetting(store, section::Options, key::Scoring, 0, INT16_MIN, INT16_MAX);
     if (!type) return std::nullopt;
-    return *type;
+    return static_cast<int>(*type);
 }
 
 std::string DifficultyText(const SettingsStore& store) {
     return ReadSetting(store, section::Options, key::Difficulty, 1);
 }
 
+Difficulty StoredDifficulty(const SettingsStore& store) {
+    const std::string d = DifficultyText(store);
+    if (d == "1") return Difficulty::Easy;
+    if (d == "2") return Difficulty::Medium;
+    if (d == "3") return Difficulty::Hard;
+    return Difficulty::Other;
+}
+
 int TileStyle(const SettingsStore& store) {
-    return static_cast<int>(ToWhole(ReadSetting(store, section::Options, key::TileStyle, 2), 0, 9).value_or(2));
+    return static_cast<int>(WholeSetting(store, section::Options, key::TileStyle, 2, 0, 9).value_or(2));
 }
 
 int GameToChoice(const SettingsStore& store, int scoringType) {
-    const std::string text = ReadSetting(store, section::GameTo, std::to_string(scoringType), 1);
-    return static_cast<int>(ToWhole(text, 0, 2).value_or(1));
+    return static_cast<int>(WholeSetting(store, section::GameTo, std::to_string(scoringType), 1, 0, 2).value_or(1));
 }
 
 int DrawLimit(const SettingsStore& store) {
     constexpr int kMaxDraws = 13;  // one tile always stays in the boneyard, and a hand needs at most 20 slots
-    const auto reserve = ParseNumber(ReadSetting(store, section::Options, key::Reserve, 2));
+    const auto reserve = store.ReadNumber(section::Options, key::Reserve, 2.0);
     if (!reserve) return 12;
     const double draws = std::clamp(14.0 - *reserve, 0.0, static_cast<double>(kMaxDraws));
     return static_cast<int>(RoundWhole(draws, 0, kMaxDraws).value_or(kMaxDraws));
+}
+
+// --- The options window's choices ---
+
+OptionChoices StoredOptionChoices(const SettingsStore& store) {
+    OptionChoices c;
+    c.helping = HelpingOn(store);
+    c.blockedEnds = AhogoOn(store);
+    const int type = ScoringType(store).value_or(0);
+    c.scoringType = type >= 0 && type <= 2 ? type : 0;
+    c.target = GameToChoice(store, c.scoringType);
+    c.difficulty = static_cast<int>(ToWhole(DifficultyText(store), 1, 3).value_or(1));
+    const auto reserve = store.ReadNumber(section::Options, key::Reserve, 2.0);
+    c.reserve = reserve ? static_cast<int>(RoundWhole(std::clamp(*reserve, double(kMinReserve), double(kMaxReserve)),
+                                                      kMinReserve, kMaxReserve)
+                                               .value_or(2))
+                        : 2;
+    return c;
 }
 
 }  // namespace corvanda

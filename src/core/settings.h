@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/codes.h"
 #include "core/settings_store.h"
 
 namespace corvanda {
@@ -59,17 +60,34 @@ bool TextBefore(std::string_view a, std::string_view b);
 
 // --- Typed readers, each with the default every caller passes. ---
 
-int Language(const SettingsStore& store);  // 1 English; any other stored text means 0 Spanish
+Language StoredLanguage(const SettingsStore& store);  // 1 English; any other stored text means 0 Spanish
 bool HelpingOn(const SettingsStore& store);  // "Helping" read as a number equal to 1
 bool AhogoOn(const SettingsStore& store);    // "Ahogo" read as a number other than 0
 // "Puntuacion" as a whole number (default 0); nothing when the text cannot be converted.
 std::optional<int> ScoringType(const SettingsStore& store);
 std::string DifficultyText(const SettingsStore& store);  // "Dificultad" as text, default "1"
+Difficulty StoredDifficulty(const SettingsStore& store);  // the text "1", "2" or "3"; else Other
 int TileStyle(const SettingsStore& store);               // "Fichas" 0..9; 2 when unusable
 // "GameTo" choice for a scoring type, default 1; 1 when the text is unusable or out of 0..2.
 int GameToChoice(const SettingsStore& store, int scoringType);
 // Draws a hand allows: 14 minus "Pozo", 12 when "Pozo" is not numeric; never above 13 so that a
 // tile always stays in the boneyard, and never below 0.
 int DrawLimit(const SettingsStore& store);
+
+// What the options window shows and stores. Values the program never writes but the start-up
+// repair lets through ("Puntuacion" = "10", "Pozo" = "9") show as the first button or the
+// nearest count.
+struct OptionChoices {
+    bool helping = false;
+    bool blockedEnds = false;  // "Ahogo"
+    int reserve = 2;           // tiles left in the boneyard, 1..5
+    int scoringType = 0;       // 0..2
+    int target = 1;            // 0..2
+    int difficulty = 1;        // 1..3
+    friend bool operator==(const OptionChoices&, const OptionChoices&) = default;
+};
+inline constexpr int kMinReserve = 1;
+inline constexpr int kMaxReserve = 5;
+OptionChoices StoredOptionChoices(const SettingsStore& store);
 
 }  // namespace corvanda

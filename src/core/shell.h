@@ -35,6 +35,10 @@ public:
     virtual void Repaint() = 0;
     // Start the one-shot 25 ms timer whose tick runs the computer's move.
     virtual void StartTimer1() = 0;
+    // The state the windows paint has changed: sent once at the end of every command of the
+    // windows (a move, a draw, a timer tick, a menu or dialog command), so that no command can
+    // leave a stale screen.
+    virtual void StateChanged() {}
 };
 
 }  // namespace corvanda

@@ -133,9 +133,9 @@ static_assert(TableInEnumOrder(), "every Text needs exactly one row, in enum ord
 
 }  // namespace
 
-std::string_view Tr(Text id, int language) {
+std::string_view Tr(Text id, Language language) {
     const Entry& e = kTable[static_cast<std::size_t>(id)];
-    return language == 1 ? e.english : e.spanish;
+    return language == Language::English ? e.english : e.spanish;
 }
 
 }  // namespace corvanda

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "core/codes.h"
+
 namespace corvanda {
 
 enum class Text {
@@ -43,7 +45,7 @@ enum class Text {
     Count
 };
 
-// The text in the language: 1 English, anything else Spanish.
-std::string_view Tr(Text id, int language);
+// The text in the language.
+std::string_view Tr(Text id, Language language);
 
 }  // namespace corvanda

@@ -11,24 +11,4 @@ TileSet FreshTileSet() {
     return set;
 }
 
-int FirstEmptySlot(const Hand& hand) {
-    for (int s = 1; s <= 20; ++s)
-        if (hand[s].IsEmpty()) return s;
-    return 21;
-}
-
-int HandCount(const Hand& hand) { return FirstEmptySlot(hand) - 1; }
-
-void RemoveFromHand(Hand& hand, int p) {
-    const int n = FirstEmptySlot(hand);
-    for (int i = p; i <= n - 2; ++i) hand[i] = hand[i + 1];
-    hand[n - 1] = EmptySlot;
-}
-
-Hand EmptyHand() {
-    Hand hand;
-    hand.fill(EmptySlot);
-    return hand;
-}
-
 }  // namespace corvanda

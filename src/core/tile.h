@@ -1,5 +1,5 @@
 #pragma once
-// Tiles of the double-six set and the hands that hold them.
+// Tiles of the double-six set.
 
 #include <array>
 #include <cstdint>
@@ -14,16 +14,26 @@ struct Tile {
     bool IsEmpty() const { return Low == 7; }  // every emptiness test looks at Low alone
     bool IsDouble() const { return Low == High; }
     bool Carries(int value) const { return Low == value || High == value; }
+    // The value left open when the tile is laid against an end of `value` (which it carries).
+    int OtherThan(int value) const { return Low == value ? High : Low; }
 };
 
 inline constexpr Tile EmptySlot{7, 7, 0};
 
 inline constexpr int kSetSize = 28;
-inline constexpr int kHandSlots = 21;  // a hand never holds more than 20, so slot 21 ends every scan
 
-// Both arrays count from 1; element 0 is never used.
+// Counts from 1; element 0 is never used.
 using TileSet = std::array<Tile, kSetSize + 1>;
-using Hand = std::array<Tile, kHandSlots + 1>;
+
+// Per pip value, a count of tiles that carry it.
+using ValueCount = std::array<std::uint8_t, 7>;
+
+// Counts the tile once for each value it carries: a double counts once.
+template <typename Count>
+constexpr void CountValues(Tile t, std::array<Count, 7>& count) {
+    count[t.Low] += 1;
+    if (!t.IsDouble()) count[t.High] += 1;
+}
 
 // The tile's number 1..28 in the set's order 0-0, 0-1 ... 0-6, 1-1 ... 6-6.
 constexpr int TileNumber(int low, int high) {
@@ -33,17 +43,5 @@ constexpr int TileNumber(Tile t) { return TileNumber(t.Low, t.High); }
 
 // The set in its fixed order, every tile in the boneyard.
 TileSet FreshTileSet();
-
-// First empty slot among 1..20, or 21 when all twenty are filled.
-int FirstEmptySlot(const Hand& hand);
-
-// Number of tiles held (they fill slots 1..n).
-int HandCount(const Hand& hand);
-
-// Removes the tile in slot p; the tiles behind it move down, keeping their order.
-void RemoveFromHand(Hand& hand, int p);
-
-// An all-empty hand.
-Hand EmptyHand();
 
 }  // namespace corvanda

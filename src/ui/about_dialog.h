@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/settings_store.h"
 
 namespace corvanda::ui {

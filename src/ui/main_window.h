@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <array>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/random_source.h"
 #include "core/settings_store.h"
 #include "ui/qt_shell.h"

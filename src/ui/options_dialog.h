@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <array>
 
-#include "core/game.h"
+#include "game/game.h"
 
 namespace corvanda::ui {
 

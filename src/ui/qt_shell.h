@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/shell.h"
 
 namespace corvanda::ui {

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/game.h"
+#include "game/game.h"
 
 namespace corvanda::ui {
 

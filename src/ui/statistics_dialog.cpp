@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "core/settings.h"
-#include "core/statistics.h"
+#include "scoring/statistics.h"
 #include "ui/ui_style.h"
 
 namespace corvanda::ui {

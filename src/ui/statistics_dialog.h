@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <array>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/settings_store.h"
 
 namespace corvanda::ui {

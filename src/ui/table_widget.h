@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/game.h"
+#include "game/game.h"
 
 namespace corvanda::ui {
 

@@ -94,6 +94,6 @@ inline void MakeToolWindow(QDialog& dialog, QSize client) {
 inline QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-inline QString TrQ(Text id, int language) { return ToQString(Tr(id, language)); }
+inline QString TrQ(Text id, Language language) { return ToQString(Tr(id, language)); }
 
 }  // namespace corvanda::ui

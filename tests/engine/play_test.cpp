@@ -1,7 +1,7 @@
 // Whole hands and matches played by a person who picks at random among the things a person can do.
 #include <gtest/gtest.h>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/settings.h"
 #include "support/fakes.h"
 #include "support/invariants.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/settings.h"
-#include "core/statistics.h"
+#include "scoring/statistics.h"
 
 namespace corvanda {
 namespace {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/settings.h"
 #include "support/fakes.h"
 #include "support/invariants.h"

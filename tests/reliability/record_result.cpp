@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <cstdlib>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "support/fakes.h"
 #include "ui/qt_settings_store.h"
 

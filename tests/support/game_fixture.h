@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/settings.h"
 #include "support/fakes.h"
 

@@ -2,13 +2,12 @@
 // The rules that hold after every event of a hand, checked from the outside.
 
 #include <algorithm>
-#include <cstdlib>
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "core/game.h"
-#include "core/settings.h"
+#include "game/game.h"
 
 namespace corvanda::testing {
 
@@ -18,46 +17,68 @@ namespace corvanda::testing {
 inline std::vector<std::string> BrokenInvariants(const Game& g, int firstNewCell = 0) {
     std::vector<std::string> broken;
     auto fail = [&](std::string what) { broken.push_back(std::move(what)); };
-    const auto& cells = g.Cells();
+    const Board& board = g.GetBoard();
+    const Position& position = g.GetPosition();
+    const auto cells = board.Cells();
+    auto cell = [&](int c) { return cells[static_cast<std::size_t>(c)]; };
 
     std::array<int, kSetSize + 1> seen{};  // tile number -> places found
-    auto note = [&](int a, int b) { seen[TileNumber(std::min(a, b), std::max(a, b))] += 1; };
-    note(cells[0].Face.value, cells[1].Face.value);
-    int ends = 0, freeHalves = 0;
+    auto note = [&](int a, int b) { seen[static_cast<std::size_t>(TileNumber(std::min(a, b), std::max(a, b)))] += 1; };
     std::array<int, 7> recount{};
     auto count = [&](int a, int b) {
-        recount[a] += 1;
-        if (a != b) recount[b] += 1;
+        recount[static_cast<std::size_t>(a)] += 1;
+        if (a != b) recount[static_cast<std::size_t>(b)] += 1;
     };
-    count(cells[0].Face.value, cells[1].Face.value);
-    for (int c = 0; c <= g.LastCell(); ++c) {
-        if (cells[c].Tag.IsEnd()) ++ends;
-        if (cells[c].Tag.IsFree()) ++freeHalves;
+    note(cell(0).Face.value, cell(1).Face.value);
+    count(cell(0).Face.value, cell(1).Face.value);
+    // Roles read back from the cells by the arm test, as the board's own data must agree with.
+    int ends = 0, freeHalves = 0;
+    std::array<int, 2> firstFree{-1, -1}, endCell{-1, -1};
+    for (int c = 0; c <= board.LastCell(); ++c) {
+        const CellTag tag = board.Tag(c);
+        const int arm = board.IsOnLeftArm(c) ? 0 : 1;
+        if (tag.IsEnd()) {
+            ++ends;
+            if (endCell[arm] < 0) endCell[arm] = c;
+        }
+        if (tag.IsFree()) {
+            ++freeHalves;
+            if (firstFree[arm] < 0) firstFree[arm] = c;
+        }
     }
-    for (int c = 2; c + 1 <= g.LastCell(); c += 2) {
-        if (cells[c].Tag.IsFree()) continue;
-        note(cells[c].Face.value, cells[c + 1].Face.value);
-        count(cells[c].Face.value, cells[c + 1].Face.value);
+    for (int c = 2; c + 1 <= board.LastCell(); c += 2) {
+        if (board.Tag(c).IsFree()) continue;
+        note(cell(c).Face.value, cell(c + 1).Face.value);
+        count(cell(c).Face.value, cell(c + 1).Face.value);
     }
-    for (const Hand* hand : {&g.PlayerHand(), &g.ComputerHand()}) {
-        if (HandCount(*hand) > 20) fail("a hand holds more than 20 tiles");
-        for (int s = 1; s <= HandCount(*hand); ++s) note((*hand)[s].Low, (*hand)[s].High);
+    for (const Seat s : {Seat::Person, Seat::Computer}) {
+        const Hand& hand = position.HandOf(s);
+        if (hand.Count() > 20) fail("a hand holds more than 20 tiles");
+        for (const Tile t : hand) note(t.Low, t.High);
     }
-    for (int k = 1; k <= kSetSize; ++k)
-        if (g.Tiles()[k].Taken == 0) seen[k] += 1;
-    for (int k = 1; k <= kSetSize; ++k)
+    for (std::size_t k = 1; k <= kSetSize; ++k)
+        if (position.Bones().Tiles()[k].Taken == 0) seen[k] += 1;
+    for (std::size_t k = 1; k <= kSetSize; ++k)
         if (seen[k] != 1) fail("tile " + std::to_string(k) + " found " + std::to_string(seen[k]) + " times");
     if (ends != 2) fail(std::to_string(ends) + " open ends");
     if (freeHalves != 4) fail(std::to_string(freeHalves) + " free halves");
-    if (g.FindFreeCell(0) < 0 || g.FindFreeCell(1) < 0) fail("an arm without a free place");
-    if (g.FindArmEnd(0).cell < 0 || g.FindArmEnd(1).cell < 0) fail("an arm without an open end");
-    for (int v = 0; v < 7; ++v)
-        if (recount[v] != g.BoardValueCount()[v]) fail("BoardValueCount of " + std::to_string(v) + " is off");
-    if (g.DrawnCount() > DrawLimit(g.Store())) fail("more draws than the allowance");
-    for (int c = std::max(firstNewCell, 0); c <= g.LastCell(); ++c)
+    for (const Side s : {Side::Left, Side::Right}) {
+        const int arm = Index(s);
+        if (firstFree[arm] != board.FreeCell(s)) fail("an arm's free place is not where the cells show it");
+        if (endCell[arm] != board.End(s).cell) fail("an arm's end is not where the cells show it");
+        if (board.End(s).value != position.End(s)) fail("the board's and the position's ends differ");
+    }
+    const EndValues inOrder = position.EndsInOrder();
+    const int firstEnd = std::min(endCell[0], endCell[1]);
+    if (firstEnd >= 0 && board.Tag(firstEnd).Value() != inOrder.A) fail("the ends are out of board order");
+    for (std::size_t v = 0; v < 7; ++v)
+        if (recount[v] != position.OnBoard()[v]) fail("BoardValueCount of " + std::to_string(v) + " is off");
+    if (position.Bones().Drawn() > DrawLimit(g.Store())) fail("more draws than the allowance");
+    for (int c = std::max(firstNewCell, 0); c <= board.LastCell(); ++c)
         for (int d = 0; d < c; ++d)
-            if (std::abs(cells[c].Left - cells[d].Left) < 20 && std::abs(cells[c].Top - cells[d].Top) < 20)
+            if (std::abs(cell(c).Left - cell(d).Left) < 20 && std::abs(cell(c).Top - cell(d).Top) < 20)
                 fail("cells " + std::to_string(d) + " and " + std::to_string(c) + " overlap");
+    if (const char* rule = board.BrokenRule()) fail(rule);
     return broken;
 }
 

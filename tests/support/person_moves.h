@@ -2,7 +2,7 @@
 // A person who plays sensibly: the first tile of the hand that fits a free place, else the draw
 // button (which draws or passes).
 
-#include "core/game.h"
+#include "game/game.h"
 
 namespace corvanda::testing {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/settings.h"
 #include "support/invariants.h"
 #include "support/seeded_random.h"
@@ -77,34 +77,38 @@ private:
 inline std::string PaintedState(const Game& g) {
     std::string s = "S";
     auto put = [&s](long v) { s += ' ' + std::to_string(v); };
-    for (const BoardCell& c : g.Cells()) {
-        s += " c" + std::to_string(c.Left) + "," + std::to_string(c.Top) + ":" + c.Tag.Text() + ":";
+    const Board& board = g.GetBoard();
+    for (int k = 0; k <= board.LastCell(); ++k) {
+        const BoardCell& c = board.Cells()[static_cast<std::size_t>(k)];
+        s += " c" + std::to_string(c.Left) + "," + std::to_string(c.Top) + ":" + board.Tag(k).Text() + ":";
         s += std::to_string(static_cast<int>(c.Face.kind)) + std::to_string(c.Face.value);
     }
     for (const Hand* h : {&g.PlayerHand(), &g.ComputerHand()}) {
         s += " |";
-        for (int k = 1; k <= HandCount(*h); ++k) s += ' ' + std::to_string((*h)[k].Low) + std::to_string((*h)[k].High);
+        for (const Tile t : *h) s += ' ' + std::to_string(t.Low) + std::to_string(t.High);
     }
     s += " | set";
-    for (int k = 1; k <= kSetSize; ++k) s += g.Tiles()[k].Taken ? '1' : '0';
-    put(g.DrawnCount());
-    put(g.BoneyardShown());
-    put(g.LastTurnPassed());
+    const Position& p = g.GetPosition();
+    for (int k = 1; k <= kSetSize; ++k) s += p.Bones().Tiles()[static_cast<std::size_t>(k)].Taken ? '1' : '0';
+    put(p.Bones().Drawn());
+    put(p.Bones().Shown());
+    put(p.LastTurnPassed());
     for (const int slot : g.HintSlots()) put(slot);
     put(g.HintCount());
-    put(g.HandNumber());
-    put(g.RightArmLength());
-    put(g.LeftArmLength());
-    put(g.TurnedFaces());
-    put(g.MatchActive());
-    s += " " + g.TotalText(0) + " " + g.TotalText(1) + " " + g.DrawButtonCaption();
-    for (const auto& row : g.Sheet().rows) s += " r" + std::to_string(row.player) + "," + std::to_string(row.computer) + (row.shown ? "+" : "-");
-    for (const bool struck : g.Sheet().struck) s += struck ? 'x' : '.';
+    const Match& m = g.GetMatch();
+    put(m.HandNumber());
+    put(board.ArmLength(Side::Right));
+    put(board.ArmLength(Side::Left));
+    put(board.TurnedFaces());
+    put(m.Active());
+    s += " " + g.TotalText(Seat::Person) + " " + g.TotalText(Seat::Computer) + " " + g.DrawButtonCaption();
+    for (const auto& row : m.Sheet().rows) s += " r" + std::to_string(row.player) + "," + std::to_string(row.computer) + (row.shown ? "+" : "-");
+    for (const bool struck : m.Sheet().struck) s += struck ? 'x' : '.';
     put(g.ComputerRevealed());
     put(g.FaceStyle());
     put(g.LastComputerCells()[0]);
     put(g.LastComputerCells()[1]);
-    for (int v = 0; v < 7; ++v) s += " " + std::to_string(g.PlayedValueCount()[v]) + "/" + std::to_string(g.BoardValueCount()[v]);
+    for (std::size_t v = 0; v < 7; ++v) s += " " + std::to_string(p.Played()[v]) + "/" + std::to_string(p.OnBoard()[v]);
     put(g.AcceptsInput());
     return s;
 }
@@ -179,16 +183,17 @@ private:
 
     // The shown rows of the sheet grow monotonically and the last one holds the totals.
     std::string CheckTotals() const {
-        const ScoreSheet& sheet = game_.Sheet();
-        const int h = game_.HandNumber();
-        if (h == 0) return game_.PlayerTotal() == 0 && game_.ComputerTotal() == 0 ? "" : "totals without a hand";
+        const Match& m = game_.GetMatch();
+        const ScoreSheet& sheet = m.Sheet();
+        const int h = m.HandNumber();
+        if (h == 0) return m.PlayerTotal() == 0 && m.ComputerTotal() == 0 ? "" : "totals without a hand";
         const int last = std::min(h, 10) - 1;
         for (int k = 0; k <= 9; ++k)
             if (sheet.rows[k].shown != (k <= last)) return "score sheet rows shown wrongly";
         for (int k = 1; k <= last; ++k)
             if (sheet.rows[k].player < sheet.rows[k - 1].player || sheet.rows[k].computer < sheet.rows[k - 1].computer)
                 return "score sheet totals went down";
-        if (sheet.rows[last].player != game_.PlayerTotal() || sheet.rows[last].computer != game_.ComputerTotal())
+        if (sheet.rows[last].player != m.PlayerTotal() || sheet.rows[last].computer != m.ComputerTotal())
             return "totals differ from the sheet";
         return "";
     }
@@ -211,13 +216,13 @@ private:
         } else if (action < 985) {
             const int index = static_cast<int>(person_.Pick(2));
             Event("new " + std::to_string(index));
-            game_.NewGame(index);
+            game_.NewGame(static_cast<GameKind>(index));
         } else if (action < 990) {
             ChangeOptions();
         } else if (action < 995) {
             const int language = static_cast<int>(person_.Pick(2));
             Event("language " + std::to_string(language));
-            game_.SwitchLanguage(language);
+            game_.SwitchLanguage(static_cast<Language>(language));
         } else {
             ChangeStyle();
         }
@@ -230,7 +235,7 @@ private:
     }
 
     void PlayAFittingTile() {
-        const int n = HandCount(game_.PlayerHand());
+        const int n = game_.PlayerHand().Count();
         for (int s = 1; s <= n; ++s)
             for (int c = 0; c <= game_.LastCell(); ++c)
                 if (game_.DragEnter(2 * s, c) == DragSign::Drop) return Drop(2 * s - static_cast<int>(person_.Pick(2)), c);
@@ -239,7 +244,7 @@ private:
     }
 
     void DropAnywhere() {
-        const int n = HandCount(game_.PlayerHand());
+        const int n = game_.PlayerHand().Count();
         const int picture = 1 + static_cast<int>(person_.Pick(2 * n + 2));
         Drop(picture, static_cast<int>(person_.Pick(game_.LastCell() + 3)) - 1);
     }
@@ -247,7 +252,7 @@ private:
     // The options window, as a person fills it in and presses OK (or Cancel), with what the
     // window then does: the hints box at once, the rest after a confirmation when anything changed.
     void ChangeOptions() {
-        const bool match = game_.MatchActive();
+        const bool match = game_.GetMatch().Active();
         const int storedType = std::clamp(ScoringType(store_).value_or(0), 0, 2);
         const bool pressedOk = person_.Pick(3) != 0;
         const bool helping = person_.Pick(2) == 1;
@@ -263,24 +268,14 @@ private:
               " " + std::to_string(ahogo) + " " + std::to_string(reserve) + " " + std::to_string(type) + " " +
               std::to_string(target) + " " + std::to_string(difficulty));
         if (!pressedOk) return;
-        const bool hintsBefore = HelpingOn(store_);
-        Write(key::Helping, helping ? "1" : "0");
-        if (changed) {
-            const int lang = game_.Lang();
-            const Text text = match ? Text::OptionsEndMatch : Text::OptionsEndHand;
-            if (shell_.Ask(Tr(text, lang), Tr(Text::Caption, lang), Buttons::OkCancel, Icon::Exclamation) != Answer::Ok) {
-                if (HelpingOn(store_) != hintsBefore) game_.UpdateHints(hintsBefore ? 1 : 0);
-                return;
-            }
-            Write(key::Ahogo, ahogo ? "1" : "0");
-            Write(key::Reserve, std::to_string(reserve));
-            game_.EndHand(255);
-            game_.EndMatch(255);
-        }
-        Write(key::Scoring, std::to_string(type));
-        store_.Write(section::GameTo, std::to_string(type), std::to_string(target));
-        Write(key::Difficulty, std::to_string(difficulty));
-        if (HelpingOn(store_) != hintsBefore) game_.UpdateHints(hintsBefore ? 1 : 0);
+        OptionChoices c;
+        c.helping = helping;
+        c.blockedEnds = ahogo;
+        c.reserve = reserve;
+        c.scoringType = type;
+        c.target = target;
+        c.difficulty = difficulty;
+        game_.ApplyOptions(c, changed);
     }
 
     // The style window on OK (or Cancel), with the rule for picture styles in a match.
@@ -289,22 +284,7 @@ private:
         const bool pressedOk = person_.Pick(4) != 0;
         Event("style " + std::to_string(style) + " " + std::to_string(pressedOk));
         if (!pressedOk) return;
-        const int previous = TileStyle(store_);
-        if (game_.MatchActive() && style >= 5 && ScoringType(store_) != 2) {
-            const int lang = game_.Lang();
-            if (shell_.Ask(Tr(Text::StyleIncompatible, lang), Tr(Text::Caption, lang), Buttons::OkCancel,
-                           Icon::Exclamation) != Answer::Ok)
-                return;
-            game_.EndHand(255);
-            game_.EndMatch(255);
-            Write(key::TileStyle, std::to_string(style));
-            Write(key::Scoring, "2");
-        } else {
-            Write(key::TileStyle, std::to_string(style));
-        }
-        if (TileStyle(store_) == previous) return;
-        game_.ApplyTileStyle(TileStyle(store_));
-        shell_.Repaint();
+        game_.ChooseTileStyle(style);
     }
 
     unsigned seed_;

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/settings.h"
 #include "support/fakes.h"
 #include "support/invariants.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/settings.h"
 
 namespace corvanda {

@@ -1,4 +1,4 @@
-#include "core/random_source.h"
+#include "core/clock_random_source.h"
 
 #include <chrono>
 #include <cmath>

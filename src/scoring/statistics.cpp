@@ -1,4 +1,4 @@
-#include "core/statistics.h"
+#include "scoring/statistics.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,0 +1,90 @@
+#pragma once
+// The chain on the table: its cells as the window paints them (each a 20 x 20 half with its
+// place and face), and for each arm its open end and its free place kept as data. A cell's role
+// (free place, open end, laid half) follows from the arms; nothing is read back from the cells.
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "board/cell_tag.h"
+#include "core/codes.h"
+#include "core/tile.h"
+
+namespace corvanda {
+
+// What a board cell shows: a laid half (level or turned) or one half of a free place's outline.
+enum class FaceKind : std::uint8_t { Level, Turned, OutlineLeft, OutlineRight, OutlineTop, OutlineBottom };
+
+struct CellFace {
+    FaceKind kind = FaceKind::Level;
+    std::uint8_t value = 0;  // for Level and Turned
+    friend bool operator==(CellFace, CellFace) = default;
+};
+
+// One 20 x 20 cell of the chain (a Jugada picture).
+struct BoardCell {
+    int Left = 0;
+    int Top = 0;
+    CellFace Face;
+};
+
+struct ArmEnd {
+    int cell = -1;
+    int value = 0;
+};
+
+class Board {
+public:
+    // Six start cells, the opening tile laid later; at most 28 tiles, two cells each, plus the
+    // two free places.
+    static constexpr int kMaxCells = 2 * kSetSize + 4;
+
+    Board() { Reset(); }
+
+    // The opening place (showing 4-4) across the centre and a free place on each arm.
+    void Reset();
+    // The opening tile in cells 0 and 1: Low on the left arm, High on the right.
+    void LayOpening(Tile t);
+    // The tile into the arm's free place, its matching half beside the old end; the arm's next
+    // free place opens beyond it. Gives the first of the tile's two cells.
+    int Lay(Side side, Tile tile);
+
+    std::span<const BoardCell> Cells() const { return {cells_.data(), count_}; }
+    int LastCell() const { return static_cast<int>(count_) - 1; }
+
+    ArmEnd End(Side s) const { return {arms_[Index(s)].endCell, arms_[Index(s)].endValue}; }
+    // The first of the two cells of the arm's free place.
+    int FreeCell(Side s) const { return arms_[Index(s)].freeCell; }
+    // The arm whose free place holds the cell, if any.
+    bool IsFree(int cell) const;
+    Side FreeSide(int cell) const;
+    CellTag Tag(int cell) const;
+    int ArmLength(Side s) const { return arms_[Index(s)].length; }
+    // 1 when the last tile laid stands upright (its faces are the turned ones).
+    int TurnedFaces() const { return turnedFaces_; }
+
+    // The arm test by place: cells in the middle band right of the centre line, and every cell
+    // above the band, belong to the right arm.
+    bool IsOnLeftArm(int cell) const;
+
+    // What must hold after every change: each cell once inside the table, no two overlapping,
+    // two open ends and one free place per arm, each where the arm test puts it. Empty when all hold.
+    const char* BrokenRule() const;
+
+private:
+    struct Arm {
+        int endCell = 0;
+        std::uint8_t endValue = 4;
+        int freeCell = 0;
+        std::uint8_t length = 0;
+    };
+    void Check() const;
+
+    std::array<BoardCell, kMaxCells> cells_{};
+    std::size_t count_ = 0;
+    std::array<Arm, 2> arms_{};
+    std::uint8_t turnedFaces_ = 0;
+};
+
+}  // namespace corvanda

@@ -1,0 +1,32 @@
+#include "core/hand.h"
+
+#include <algorithm>
+
+namespace corvanda {
+
+void Hand::Add(Tile t) {
+    if (count_ == kMaxTiles || t.IsEmpty()) return;
+    tiles_[count_++] = t;
+}
+
+Tile Hand::Remove(int slot) {
+    if (slot < 1 || slot > count_) return EmptySlot;
+    const Tile t = tiles_[static_cast<std::size_t>(slot - 1)];
+    std::copy(tiles_.begin() + slot, tiles_.begin() + count_, tiles_.begin() + slot - 1);
+    --count_;
+    return t;
+}
+
+int Hand::Find(int low, int high) const {
+    for (int s = 1; s <= count_; ++s)
+        if (tiles_[static_cast<std::size_t>(s - 1)].Low == low && tiles_[static_cast<std::size_t>(s - 1)].High == high)
+            return s;
+    return 0;
+}
+
+bool operator==(const Hand& a, const Hand& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](Tile x, Tile y) { return x.Low == y.Low && x.High == y.High; });
+}
+
+}  // namespace corvanda

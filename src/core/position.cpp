@@ -1,0 +1,80 @@
+#include "core/position.h"
+
+namespace corvanda {
+
+SlotList Position::Fitting(Seat s) const {
+    SlotList slots;
+    const Hand& hand = HandOf(s);
+    for (int k = 1; k <= hand.Count(); ++k)
+        if (Fits(hand[k])) slots.push_back(static_cast<std::uint8_t>(k));
+    return slots;
+}
+
+bool Position::HasPlayable(Seat s) const {
+    for (const Tile t : HandOf(s))
+        if (Fits(t)) return true;
+    return false;
+}
+
+MoveList Position::LegalMoves(Seat s, int drawAllowance) const {
+    MoveList moves;
+    const Hand& hand = HandOf(s);
+    for (int k = 1; k <= hand.Count(); ++k)
+        for (const Side side : {Side::Left, Side::Right})
+            if (Fits(hand[k], side)) moves.push_back({Move::Kind::Lay, static_cast<std::uint8_t>(k), side});
+    if (!moves.empty()) return moves;
+    moves.push_back({boneyard_.MayDraw(drawAllowance) ? Move::Kind::Draw : Move::Kind::Pass, 0, Side::Left});
+    return moves;
+}
+
+void Position::Apply(Seat s, Move m, RandomSource& random) {
+    switch (m.kind) {
+        case Move::Kind::Lay:
+            LayOnBoard(m.side, HandOf(s)[m.slot]);
+            TakeFromHand(s, m.slot);
+            toMove_ = Other(s);
+            return;
+        case Move::Kind::Draw:
+            Draw(s, random);
+            return;
+        case Move::Kind::Pass:
+            lastTurnPassed_ = true;
+            toMove_ = Other(s);
+            return;
+    }
+}
+
+void Position::Open(Tile opening) {
+    CountValues(opening, onBoard_);
+    CountValues(opening, played_);
+    SetEnds(opening.Low, opening.High);
+}
+
+void Position::LayOnBoard(Side side, Tile t) {
+    std::uint8_t& end = ends_[Index(side)];
+    end = static_cast<std::uint8_t>(t.OtherThan(end));
+    placeOfEnd_[Index(side)] = freePlace_[Index(side)];
+    freePlace_[Index(side)] = nextPlace_++;
+    CountValues(t, onBoard_);
+    lastTurnPassed_ = false;
+}
+
+Tile Position::TakeFromHand(Seat s, int slot) {
+    const Tile t = HandOf(s).Remove(slot);
+    if (!t.IsEmpty()) CountValues(t, played_);
+    return t;
+}
+
+Tile Position::Draw(Seat s, RandomSource& random) {
+    const Tile t = boneyard_.Take(random);
+    HandOf(s).Add(t);
+    boneyard_.CountDraw();
+    return t;
+}
+
+bool Position::Blocked() const {
+    const EndValues e = EndsInOrder();
+    return onBoard_[e.A] >= 7 && onBoard_[e.B] >= 7;
+}
+
+}  // namespace corvanda

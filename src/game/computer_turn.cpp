@@ -1,0 +1,66 @@
+#include "computer/choose_tile.h"
+#include "game/game.h"
+
+namespace corvanda {
+
+void Game::Timer1Tick() {
+    if (!timerPending_) return;  // the hand it was started for is gone
+    Command command(*this);
+    timerPending_ = false;
+    if (computerDepth_ > 0) return;
+    ComputerMove();
+}
+
+void Game::ComputerMove() {
+    Command command(*this);
+    ++computerDepth_;
+    while (ComputerTurn()) {
+    }
+    --computerDepth_;
+}
+
+// One run of the computer's turn. True when it drew a tile and must look again.
+bool Game::ComputerTurn() {
+    const SlotList candidates = position_.Fitting(Seat::Computer);
+    if (candidates.empty()) return ComputerCannotLay();
+    ComputerLays(candidates);
+    return false;
+}
+
+// Nothing fits: draw while the allowance lasts, else pass, and a pass after a pass blocks the game.
+bool Game::ComputerCannotLay() {
+    if (ComputerDraws()) {
+        ShowNotice(Text::NoticeDraw);
+        shell_.Repaint();
+        return true;
+    }
+    if (position_.LastTurnPassed()) {
+        ShowNotice(Text::NoticeBlocked);
+        shell_.Repaint();
+        shell_.SetBusyPointer(false);
+        EndHand(EndMode::Scored);
+        return false;
+    }
+    position_.SetLastTurnPassed(true);
+    position_.SetToMove(Seat::Person);
+    ShowNotice(Text::NoticePass);
+    shell_.Repaint();
+    shell_.SetBusyPointer(false);
+    if (HelpingOn(store_)) UpdateHints(HintMode::Show);
+    return false;
+}
+
+void Game::ComputerLays(const SlotList& candidates) {
+    random_.Reseed();
+    const ComputerPlay play = ChoosePlay(position_, candidates, StoredDifficulty(store_), random_);
+    const int place = FindFreeCell(play.side);
+    LayTile(play.side, ComputerHand()[play.slot]);
+    lastComputerCells_ = {place, place + 1};
+    shell_.SetBusyPointer(false);
+    if (ComputerPlaysTile(play.slot)) return;
+    if (CheckBlocked()) return;
+    position_.SetToMove(Seat::Person);
+    if (HelpingOn(store_)) UpdateHints(HintMode::Show);
+}
+
+}  // namespace corvanda

@@ -1,0 +1,44 @@
+#include "game/game.h"
+
+namespace corvanda {
+
+void Game::EndHand(EndMode mode) {
+    Command command(*this);
+    const int type = ScoringType(store_).value_or(-1);
+    computerRevealed_ = true;
+    if (mode != EndMode::Abandon) {
+        match_.WriteSheetRow(ScoreHand(type, PlayerHand(), ComputerHand()));
+        if (match_.Active()) {
+            shell_.ShowScoreSheet();
+            shell_.Repaint();
+            const int target = match_.Target(GameToChoice(store_, type), type);
+            const int player = match_.PlayerTotal();
+            const int computer = match_.ComputerTotal();
+            if (computer >= target) {
+                EndMatch(EndMode::Scored);
+                RecordResult(Outcome::Lost);
+            }
+            if (player >= target) {
+                EndMatch(EndMode::Scored);
+                RecordResult(Outcome::Won);
+            }
+        }
+    }
+    computerRevealed_ = false;
+    StartNewHand();
+}
+
+void Game::EndMatch(EndMode mode) {
+    Command command(*this);
+    if (mode != EndMode::Abandon) {
+        const int a = match_.PlayerTotal();
+        const int b = match_.ComputerTotal();
+        shell_.ShowMatchResult({a > b, a, b});
+    }
+    match_.Reset();
+    shell_.HideScoreSheet();
+}
+
+void Game::RecordResult(Outcome outcome) { corvanda::RecordResult(store_, outcome); }
+
+}  // namespace corvanda

@@ -1,0 +1,73 @@
+#include "game/game.h"
+
+#include <string>
+
+namespace corvanda {
+
+Game::Game(SettingsStore& store, Shell& shell, RandomSource& random)
+    : store_(store), shell_(shell), random_(random) {}
+
+void Game::Initialize() {
+    ValidateSettings(store_);
+    hintCount_ = -1;
+    hintSlots_.clear();
+    match_ = Match();
+    ResetBoard();
+    position_.Bones().ResetDraws();
+    position_.SetLastTurnPassed(false);
+    timerPending_ = false;
+}
+
+void Game::FirstHand() {
+    Command command(*this);
+    DealTiles();
+    BeginHand();
+}
+
+std::string Game::DrawButtonCaption() const {
+    const Text id = drawButton_ == DrawButtonState::Draw ? Text::DrawButtonDraw : Text::DrawButtonPass;
+    return std::string(Tr(id, Lang()));
+}
+
+std::string Game::TotalText(Seat seat) const {
+    if (!match_.Active()) return std::string(Tr(Text::PracticeWord, Lang()));
+    return std::to_string(seat == Seat::Person ? match_.PlayerTotal() : match_.ComputerTotal());
+}
+
+bool Game::ConfirmExit() {
+    const Language lang = Lang();
+    return shell_.Ask(Tr(Text::AskExit, lang), Tr(Text::Caption, lang), Buttons::YesNo, Icon::Question) ==
+           Answer::Yes;
+}
+
+void Game::LoadStyleFaces(int style) { faceStyle_ = (style >= 0 && style < kTileStyles) ? style : 2; }
+
+// Laid cells keep their value and orientation; they are painted from the faces in force, so
+// loading the new faces is the whole redraw.
+void Game::ApplyTileStyle(int style) {
+    Command command(*this);
+    LoadStyleFaces(style);
+}
+
+void Game::ResetBoard() {
+    board_.Reset();
+    position_.SetEnds(4, 4);
+    lastComputerCells_ = {-1, -1};
+}
+
+void Game::LayTile(Side side, Tile tile) {
+    board_.Lay(side, tile);
+    position_.LayOnBoard(side, tile);
+}
+
+void Game::SetUp(const Position& position) {
+    Command command(*this);
+    ResetBoard();
+    position_ = position;
+    const Tile opening{static_cast<std::uint8_t>(position.End(Side::Left)),
+                       static_cast<std::uint8_t>(position.End(Side::Right)), 0};
+    board_.LayOpening(opening);
+    position_.SetEnds(opening.Low, opening.High);
+}
+
+}  // namespace corvanda

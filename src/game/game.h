@@ -1,0 +1,173 @@
+#pragma once
+// The turn flow of a game of dominoes over its parts: the board's chain, the position (hands,
+// boneyard, ends), the match, the hint markers and the draw button. The windows read this state
+// and paint it; they keep none of their own, and the shell's StateChanged tells them when to.
+// Operations that can end a hand return true when they did, and the caller must stop at once:
+// the next hand is already running.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "board/board.h"
+#include "core/codes.h"
+#include "core/position.h"
+#include "core/random_source.h"
+#include "core/settings.h"
+#include "core/settings_store.h"
+#include "core/shell.h"
+#include "core/texts.h"
+#include "scoring/match.h"
+
+namespace corvanda {
+
+enum class DrawButtonState : std::uint8_t { Draw, Pass };
+enum class DragSign : std::uint8_t { Drop, NoDrop };
+enum class GameKind : std::uint8_t { Practice = 0, Match = 1 };
+
+class Game {
+public:
+    Game(SettingsStore& store, Shell& shell, RandomSource& random);
+
+    // Start-up before the window is placed: the settings repaired, the counters and board at rest.
+    void Initialize();
+    // Start-up once the window shows: the first deal and the first hand.
+    void FirstHand();
+
+    // ---- Tiles, deal and start of a hand
+    void DealTiles();
+    Tile DrawRandomTile();
+    void StartNewHand();
+    void BeginHand();
+    Seat PlaceOpeningTile();  // the holder of the opening tile; the other leads
+
+    // ---- Drawing and passing
+    void DrawButtonClick();
+    bool ComputerDraws();  // true when a tile was drawn, false when the allowance is used up
+
+    // ---- Commands of the menus and windows
+    void NewGame(GameKind kind);
+    void SwitchLanguage(Language language);
+    void LoadStyleFaces(int style);
+    void ApplyTileStyle(int style);
+    // The style window's OK. A picture style in a match not scored per tile gives up the match
+    // for one scored per tile, once the person confirms; false when refused. `beforeNewHand` runs
+    // just before the new hand is dealt (the window hides itself).
+    bool ChooseTileStyle(int style, const std::function<void()>& beforeNewHand = {});
+    // The options window's OK: the hints box takes effect at once; everything else, when
+    // `changed`, only after the person confirms giving up the game in play (false when refused).
+    bool ApplyOptions(const OptionChoices& choices, bool changed, const std::function<void()>& beforeNewHand = {});
+    // Exit question; true when the person confirmed.
+    bool ConfirmExit();
+
+    // ---- Board
+    void ResetBoard();
+    bool IsOnLeftArm(int cell) const { return board_.IsOnLeftArm(cell); }
+    EndValues FindEndValues() const { return position_.EndsInOrder(); }
+    ArmEnd FindArmEnd(Side side) const { return board_.End(side); }
+    int FindFreeCell(Side side) const { return board_.FreeCell(side); }
+    void LayTile(Side side, Tile tile);
+
+    // ---- The person's move: picture is a hand half 1..40, cell a board cell
+    DragSign DragEnter(int picture, int cell) const;
+    void DragDrop(int picture, int cell);
+    bool PlayerPlaysTile(int slot) { return PlaysTile(Seat::Person, slot); }
+
+    // ---- Hints
+    void UpdateHints(HintMode mode);
+    // ---- Blocked-game test
+    bool CheckBlocked();
+    void ShowNotice(Text text);
+
+    // ---- Computer
+    void Timer1Tick();
+    void ComputerMove();
+    bool ComputerPlaysTile(int slot) { return PlaysTile(Seat::Computer, slot); }
+
+    // ---- Scoring
+    void EndHand(EndMode mode);
+    void EndMatch(EndMode mode);
+    void RecordResult(Outcome outcome);
+
+    // ---- Reading the state
+    const Board& GetBoard() const { return board_; }
+    const Position& GetPosition() const { return position_; }
+    const Match& GetMatch() const { return match_; }
+    const Hand& PlayerHand() const { return position_.HandOf(Seat::Person); }
+    const Hand& ComputerHand() const { return position_.HandOf(Seat::Computer); }
+    std::span<const BoardCell> Cells() const { return board_.Cells(); }
+    int LastCell() const { return board_.LastCell(); }
+    int HintCount() const { return hintCount_; }
+    std::span<const std::uint8_t> HintSlots() const { return {hintSlots_.begin(), hintSlots_.end()}; }  // marker k stands behind slot HintSlots()[k-1]
+    DrawButtonState DrawButton() const { return drawButton_; }
+    bool ComputerRevealed() const { return computerRevealed_; }  // its tiles face up while a hand is scored
+    int FaceStyle() const { return faceStyle_; }                 // the style the faces are drawn in
+    long HandsDealt() const { return handsDealt_; }              // since the program started
+    // The two cells of the tile the computer laid last, until the person's next move; -1 when none.
+    const std::array<int, 2>& LastComputerCells() const { return lastComputerCells_; }
+
+    // Texts as the window shows them, in the stored language.
+    Language Lang() const { return StoredLanguage(store_); }
+    std::string DrawButtonCaption() const;
+    std::string TotalText(Seat seat) const;
+
+    // The person may act: no computer move is running or about to start.
+    bool AcceptsInput() const { return !timerPending_ && computerDepth_ == 0; }
+
+    SettingsStore& Store() { return store_; }
+    const SettingsStore& Store() const { return store_; }
+    Shell& GetShell() { return shell_; }
+
+    // ---- Positions set up directly (tests, tools): the board is reset and shows the
+    // position's ends as its opening tile; totals and the draw button as given.
+    void SetUp(const Position& position);
+    void SetUp(const Match& match) { match_ = match; }
+    void SetUp(DrawButtonState button) { drawButton_ = button; }
+
+private:
+    // Marks one command of the windows; the outermost tells the windows that the state changed.
+    class Command {
+    public:
+        explicit Command(Game& g) : g_(g) { ++g_.commandDepth_; }
+        ~Command() {
+            if (--g_.commandDepth_ == 0) g_.shell_.StateChanged();
+        }
+        Command(const Command&) = delete;
+        Command& operator=(const Command&) = delete;
+
+    private:
+        Game& g_;
+    };
+
+    bool PlaysTile(Seat seat, int slot);
+    bool ComputerTurn();  // one pass of the computer's turn; true when it must start over after a draw
+    bool ComputerCannotLay();
+    void ComputerLays(const SlotList& candidates);
+    void MarkSlot(int slot);
+    void PersonPasses();
+    void UpdateHintsIfChanged(bool before);
+
+    SettingsStore& store_;
+    Shell& shell_;
+    RandomSource& random_;
+
+    Board board_;
+    Position position_;
+    Match match_;
+
+    std::int16_t hintCount_ = -1;
+    SlotList hintSlots_;
+    DrawButtonState drawButton_ = DrawButtonState::Draw;
+    bool computerRevealed_ = false;
+    int faceStyle_ = 2;
+
+    long handsDealt_ = 0;
+    std::array<int, 2> lastComputerCells_{-1, -1};
+    bool timerPending_ = false;  // a person's move has started Timer1
+    int computerDepth_ = 0;      // ComputerMove runs (nested when a finished hand deals the next)
+    int commandDepth_ = 0;
+};
+
+}  // namespace corvanda

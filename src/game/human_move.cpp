@@ -1,0 +1,41 @@
+#include "game/game.h"
+
+namespace corvanda {
+namespace {
+
+bool IsHandPicture(int picture) { return picture >= 1 && picture <= 2 * Hand::kMaxTiles; }
+int SlotOfPicture(int picture) { return (picture + 1) / 2; }
+
+}  // namespace
+
+DragSign Game::DragEnter(int picture, int cell) const {
+    if (cell < 0 || cell > LastCell() || !board_.IsFree(cell) || !IsHandPicture(picture)) return DragSign::NoDrop;
+    const Tile tile = PlayerHand()[SlotOfPicture(picture)];
+    if (tile.IsEmpty()) return DragSign::NoDrop;
+    return position_.Fits(tile, board_.FreeSide(cell)) ? DragSign::Drop : DragSign::NoDrop;
+}
+
+void Game::DragDrop(int picture, int cell) {
+    if (!AcceptsInput() || DragEnter(picture, cell) != DragSign::Drop) return;
+    Command command(*this);
+    const int slot = SlotOfPicture(picture);
+    lastComputerCells_ = {-1, -1};
+    LayTile(board_.FreeSide(cell), PlayerHand()[slot]);
+    UpdateHints(HintMode::Remove);
+    if (PlayerPlaysTile(slot)) return;
+    if (CheckBlocked()) return;
+    position_.SetToMove(Seat::Computer);
+    shell_.SetBusyPointer(true);
+    timerPending_ = true;
+    shell_.StartTimer1();
+}
+
+bool Game::PlaysTile(Seat seat, int slot) {
+    const bool last = position_.HandOf(seat).Count() == 1;
+    position_.TakeFromHand(seat, slot);
+    if (!last) return false;
+    EndHand(seat == Seat::Person ? EndMode::Scored : EndMode::ComputerOut);
+    return true;
+}
+
+}  // namespace corvanda

@@ -1,0 +1,82 @@
+#include <string>
+
+#include "game/game.h"
+
+namespace corvanda {
+
+void Game::NewGame(GameKind kind) {
+    Command command(*this);
+    const Language lang = Lang();
+    if (match_.Active() &&
+        shell_.Ask(Tr(Text::AskAbandon, lang), Tr(Text::Caption, lang), Buttons::YesNo, Icon::Question) ==
+            Answer::No)
+        return;
+    EndHand(EndMode::Abandon);
+    EndMatch(EndMode::Abandon);
+    if (kind == GameKind::Practice) {
+        match_.SetActive(false);
+        return;
+    }
+    match_.SetActive(true);
+    if (IsPictureStyle(TileStyle(store_))) WriteSetting(store_, section::Options, key::Scoring, "2");
+}
+
+void Game::SwitchLanguage(Language language) {
+    if (Lang() == language) return;
+    Command command(*this);
+    WriteSetting(store_, section::Options, key::Language, std::to_string(static_cast<int>(language)));
+    // The draw button and the totals are shown from their state, so they follow the new language.
+}
+
+bool Game::ChooseTileStyle(int style, const std::function<void()>& beforeNewHand) {
+    Command command(*this);
+    const int previous = TileStyle(store_);
+    if (match_.Active() && IsPictureStyle(style) && ScoringType(store_) != Index(Scoring::PerTile)) {
+        const Language lang = Lang();
+        if (shell_.Ask(Tr(Text::StyleIncompatible, lang), Tr(Text::Caption, lang), Buttons::OkCancel,
+                       Icon::Exclamation) != Answer::Ok)
+            return false;
+        if (beforeNewHand) beforeNewHand();
+        EndHand(EndMode::Abandon);
+        EndMatch(EndMode::Abandon);
+        WriteSetting(store_, section::Options, key::TileStyle, std::to_string(style));
+        WriteSetting(store_, section::Options, key::Scoring, std::to_string(Index(Scoring::PerTile)));
+    } else {
+        WriteSetting(store_, section::Options, key::TileStyle, std::to_string(style));
+    }
+    if (TileStyle(store_) != previous) {
+        ApplyTileStyle(TileStyle(store_));
+        shell_.Repaint();
+    }
+    return true;
+}
+
+bool Game::ApplyOptions(const OptionChoices& c, bool changed, const std::function<void()>& beforeNewHand) {
+    Command command(*this);
+    const bool inMatch = match_.Active();
+    const bool hintsBefore = HelpingOn(store_);
+    // The hints box takes effect whatever follows, even when the confirmation is refused.
+    WriteSetting(store_, section::Options, key::Helping, c.helping ? "1" : "0");
+    if (changed) {
+        const Language lang = Lang();
+        const Text text = inMatch ? Text::OptionsEndMatch : Text::OptionsEndHand;
+        if (shell_.Ask(Tr(text, lang), Tr(Text::Caption, lang), Buttons::OkCancel, Icon::Exclamation) != Answer::Ok) {
+            UpdateHintsIfChanged(hintsBefore);
+            return false;
+        }
+        WriteSetting(store_, section::Options, key::Ahogo, c.blockedEnds ? "1" : "0");
+        WriteSetting(store_, section::Options, key::Reserve, std::to_string(c.reserve));
+        if (beforeNewHand) beforeNewHand();
+        // The new hand begins here, before the new scoring type, target and difficulty are stored,
+        // so a first move the computer makes in it is made at the old difficulty.
+        EndHand(EndMode::Abandon);
+        EndMatch(EndMode::Abandon);
+    }
+    WriteSetting(store_, section::Options, key::Scoring, std::to_string(c.scoringType));
+    WriteSetting(store_, section::GameTo, std::to_string(c.scoringType), std::to_string(c.target));
+    WriteSetting(store_, section::Options, key::Difficulty, std::to_string(c.difficulty));
+    UpdateHintsIfChanged(hintsBefore);
+    return true;
+}
+
+}  // namespace corvanda

@@ -1,0 +1,67 @@
+#include "scoring/match.h"
+
+#include <algorithm>
+#include <climits>
+#include <limits>
+#include <string>
+
+#include "core/settings.h"
+
+namespace corvanda {
+namespace {
+
+constexpr std::array<std::array<std::uint8_t, 3>, 3> kTargets = {{{101, 11, 10}, {151, 21, 25}, {201, 31, 40}}};
+
+int SaturatingAdd(int a, int b) { return static_cast<int>(std::min<long long>(1LL * a + b, INT_MAX)); }
+
+}  // namespace
+
+void Match::WriteSheetRow(Points points) {
+    const int h = handNumber_;
+    auto& rows = sheet_.rows;
+    if (h == 0) {
+        rows[0] = {points.player, points.computer, true};
+    } else if (h <= 9) {
+        rows[h] = {SaturatingAdd(rows[h - 1].player, points.player),
+                   SaturatingAdd(rows[h - 1].computer, points.computer), true};
+        sheet_.struck[h - 1] = true;
+    } else {
+        std::copy(rows.begin() + 1, rows.end(), rows.begin());
+        rows[9] = {SaturatingAdd(rows[8].player, points.player), SaturatingAdd(rows[8].computer, points.computer),
+                   true};
+    }
+    const ScoreSheet::Row& written = rows[std::min(h, 9)];
+    playerTotal_ = written.player;
+    computerTotal_ = written.computer;
+    handNumber_ = static_cast<std::uint8_t>(std::min(h + 1, 10));
+}
+
+void Match::Reset() {
+    playerTotal_ = computerTotal_ = 0;
+    handNumber_ = 0;
+    sheet_.Clear();
+}
+
+int Match::Target(int choice, int scoringType) const {
+    if (choice < 0 || choice > 2 || scoringType < 0 || scoringType > 2)
+        return std::numeric_limits<int>::max();  // no target: such a type scores nothing anyway
+    return kTargets[static_cast<std::size_t>(choice)][static_cast<std::size_t>(scoringType)];
+}
+
+void Match::SetTotals(int player, int computer, int handNumber) {
+    playerTotal_ = player;
+    computerTotal_ = computer;
+    handNumber_ = static_cast<std::uint8_t>(handNumber);
+}
+
+void RecordResult(SettingsStore& store, Outcome outcome) {
+    const Difficulty d = StoredDifficulty(store);
+    if (d == Difficulty::Other) return;
+    const std::string statKey = std::string(outcome == Outcome::Won ? "W" : "L") + std::to_string(static_cast<int>(d));
+    // Read again just before writing, so a count another copy of the game wrote is kept.
+    const std::string stored = ReadSetting(store, section::Stats, statKey, 0);
+    const std::int64_t count = ToWhole(stored, 0, INT64_MAX - 1).value_or(0);
+    WriteSetting(store, section::Stats, statKey, std::to_string(count + 1));
+}
+
+}  // namespace corvanda
