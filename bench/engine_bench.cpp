@@ -4,14 +4,36 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "computer/choose_tile.h"
-#include "core/game.h"
+#include "core/clock_random_source.h"
+#include "game/game.h"
 #include "core/settings.h"
 #include "support/seeded_random.h"
+
+// Every allocation of the process is counted, so that a benchmark can report how many its
+// loop makes.
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// The pair above allocates with malloc, so free is the matching release.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace corvanda::bench {
 namespace {
@@ -36,6 +58,7 @@ public:
 // A game with its three ports, at rest after start-up.
 struct Table {
     explicit Table(RandomSource& r, std::string_view difficulty = "1") : random(r) {
+        ValidateSettings(store);  // every key present, as after a start-up
         store.Write(section::Options, key::Difficulty, difficulty);
         game.Initialize();
     }
@@ -63,7 +86,7 @@ void BM_LayTileWholeHand(benchmark::State& state) {
     for (auto _ : state) {
         t.game.ResetBoard();  // the opening 4-4 across the centre line
         for (int k = 0; k < kLaid; ++k) {
-            const int side = k % 2;
+            const Side side = k % 2 == 0 ? Side::Left : Side::Right;
             const int end = t.game.FindArmEnd(side).value;
             const int other = (end + 1 + k % 5) % 7;
             t.game.LayTile(side, Tile{static_cast<std::uint8_t>(std::min(end, other)),
@@ -77,42 +100,35 @@ BENCHMARK(BM_LayTileWholeHand);
 
 // Seven tiles, four of which fit the ends 3 and 5, halfway through a hand.
 void BM_ChooseTile(benchmark::State& state) {
-    const std::string difficulty = std::to_string(state.range(0));
-    Hand hand = EmptyHand();
+    const auto difficulty = static_cast<Difficulty>(state.range(0));
+    Hand hand;
     const int tiles[7][2] = {{0, 3}, {1, 2}, {2, 5}, {3, 3}, {4, 6}, {5, 6}, {0, 0}};
-    for (int s = 1; s <= 7; ++s)
-        hand[s] = Tile{static_cast<std::uint8_t>(tiles[s - 1][0]), static_cast<std::uint8_t>(tiles[s - 1][1]), 1};
-    const std::vector<int> candidates = {1, 3, 4, 6};
-    const std::array<std::uint8_t, 7> played = {1, 2, 0, 3, 1, 2, 1};
+    for (const auto& t : tiles) hand.Add(Tile{static_cast<std::uint8_t>(t[0]), static_cast<std::uint8_t>(t[1]), 1});
+    SlotList candidates;
+    for (const std::uint8_t s : {1, 3, 4, 6}) candidates.push_back(s);
+    const ValueCount played = {1, 2, 0, 3, 1, 2, 1};
     SeededRandom random(1);
     const ChoiceInput input{hand, candidates, 3, 5, played, difficulty};
     for (auto _ : state) benchmark::DoNotOptimize(ChooseTile(input, random));
 }
 BENCHMARK(BM_ChooseTile)->ArgName("level")->DenseRange(1, 3);
 
-// The tiles of `hand` that fit one of the open ends, in slot order.
-std::vector<int> Fitting(const Game& g, const Hand& hand) {
-    const EndValues ends = g.FindEndValues();
-    std::vector<int> fit;
-    for (int s = 1; s <= HandCount(hand); ++s)
-        if (hand[s].Carries(ends.A) || hand[s].Carries(ends.B)) fit.push_back(s);
-    return fit;
-}
-
 // The person's move as the computer would make it: a fitting tile chosen by the same rule and
 // dropped on its arm's free place, or the draw button when nothing fits.
-void PersonMoves(Game& g, RandomSource& random, std::string_view difficulty) {
-    const Hand& hand = g.PlayerHand();
-    const std::vector<int> fit = Fitting(g, hand);
+void PersonMoves(Game& g, RandomSource& random, Difficulty difficulty) {
+    const Position& p = g.GetPosition();
+    const SlotList fit = p.Fitting(Seat::Person);
     if (fit.empty()) return g.DrawButtonClick();
-    const EndValues ends = g.FindEndValues();
-    const int slot = fit[ChooseTile({hand, fit, ends.A, ends.B, g.PlayedValueCount(), difficulty}, random) - 1];
-    const int side = hand[slot].Carries(g.FindArmEnd(0).value) ? 0 : 1;
+    const EndValues ends = p.EndsInOrder();
+    const Hand& hand = p.HandOf(Seat::Person);
+    const int slot = fit[static_cast<std::size_t>(
+        ChooseTile({hand, fit, ends.A, ends.B, p.Played(), difficulty}, random) - 1)];
+    const Side side = p.Fits(hand[slot], Side::Left) ? Side::Left : Side::Right;
     g.DragDrop(2 * slot - 1, g.FindFreeCell(side));
 }
 
 // One event of a hand: the person's move, or the computer's once the person's has started Timer1.
-void NextEvent(Game& g, RandomSource& random, std::string_view difficulty) {
+void NextEvent(Game& g, RandomSource& random, Difficulty difficulty) {
     if (g.AcceptsInput()) PersonMoves(g, random, difficulty);
     else g.Timer1Tick();
 }
@@ -120,13 +136,13 @@ void NextEvent(Game& g, RandomSource& random, std::string_view difficulty) {
 // A position where the person has just dropped a tile and the computer has a tile to answer with.
 std::optional<Game> ComputerToAnswer(Table& t) {
     for (int guard = 0; guard < 10000; ++guard) {
-        if (!t.game.AcceptsInput() && !Fitting(t.game, t.game.ComputerHand()).empty()) return t.game;
-        NextEvent(t.game, t.random, "1");
+        if (!t.game.AcceptsInput() && t.game.GetPosition().HasPlayable(Seat::Computer)) return t.game;
+        NextEvent(t.game, t.random, Difficulty::Easy);
     }
     return std::nullopt;
 }
 
-// Each pass copies the position, so the copy is measured alone in BM_CopyPosition.
+// Each pass copies the position, so the copy is measured alone in BM_CopyGame.
 void BM_ComputerMove(benchmark::State& state) {
     SeededRandom random(7);
     Table t(random, std::to_string(state.range(0)));
@@ -141,7 +157,7 @@ void BM_ComputerMove(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputerMove)->ArgName("level")->DenseRange(1, 3);
 
-void BM_CopyPosition(benchmark::State& state) {
+void BM_CopyGame(benchmark::State& state) {
     SeededRandom random(7);
     Table t(random);
     t.game.FirstHand();
@@ -152,7 +168,44 @@ void BM_CopyPosition(benchmark::State& state) {
         benchmark::DoNotOptimize(g.Cells().data());
     }
 }
-BENCHMARK(BM_CopyPosition);
+BENCHMARK(BM_CopyGame);
+
+// A position halfway through a hand, as a search would start from.
+Position MidHand() {
+    SeededRandom random(7);
+    Table t(random);
+    t.game.FirstHand();
+    for (int k = 0; k < 6; ++k) NextEvent(t.game, random, Difficulty::Easy);
+    return t.game.GetPosition();
+}
+
+void BM_PositionCopy(benchmark::State& state) {
+    const Position start = MidHand();
+    for (auto _ : state) {
+        Position p = start;
+        benchmark::DoNotOptimize(p);
+    }
+}
+BENCHMARK(BM_PositionCopy);
+
+void BM_PositionLegalMoves(benchmark::State& state) {
+    const Position start = MidHand();
+    for (auto _ : state) benchmark::DoNotOptimize(start.LegalMoves(Seat::Person, 12));
+}
+BENCHMARK(BM_PositionLegalMoves);
+
+// A legal move applied to a copy of the position, the copy included.
+void BM_PositionApply(benchmark::State& state) {
+    const Position start = MidHand();
+    SeededRandom random(3);
+    const MoveList moves = start.LegalMoves(start.ToMove(), 12);
+    for (auto _ : state) {
+        Position p = start;
+        p.Apply(start.ToMove(), moves.front(), random);
+        benchmark::DoNotOptimize(p);
+    }
+}
+BENCHMARK(BM_PositionApply);
 
 // A store holding every key with a valid text: nothing is repaired, every key is read and checked.
 void BM_ValidateSettings(benchmark::State& state) {
@@ -169,9 +222,11 @@ BENCHMARK(BM_ValidateSettings);
 // score sheet, match ends and statistics included), at each level.
 template <typename Source>
 void WholeHands(benchmark::State& state, Source& random) {
-    const std::string difficulty = std::to_string(state.range(0));
-    Table t(random, difficulty);
+    const auto difficulty = static_cast<Difficulty>(state.range(0));
+    Table t(random, std::to_string(state.range(0)));
     t.game.FirstHand();
+    for (int k = 0; k < 2000; ++k) NextEvent(t.game, random, difficulty);  // past the first allocations
+    const long before = allocations.load();
     for (auto _ : state) {
         const long hand = t.game.HandsDealt();
         for (int guard = 0; t.game.HandsDealt() == hand; ++guard) {
@@ -180,6 +235,8 @@ void WholeHands(benchmark::State& state, Source& random) {
         }
     }
     state.SetItemsProcessed(state.iterations());  // items: hands
+    state.counters["allocs/hand"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
 }
 
 void BM_WholeHandSeeded(benchmark::State& state) {

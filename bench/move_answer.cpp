@@ -41,7 +41,7 @@ public:
         window.Table()->installEventFilter(this);
     }
     void Arm() {
-        handAtDrop_ = HandCount(window_.GameState().ComputerHand());
+        handAtDrop_ = window_.GameState().ComputerHand().Count();
         clock_.start();
     }
     Sample result;
@@ -49,7 +49,7 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::Paint || !clock_.isValid() || done_) return false;
-        if (HandCount(window_.GameState().ComputerHand()) >= handAtDrop_) return false;
+        if (window_.GameState().ComputerHand().Count() >= handAtDrop_) return false;
         done_ = true;
         result.paintBegun = Ms();
         QTimer::singleShot(0, this, [this] {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "core/clock_random_source.h"
 #include "core/random_source.h"
 #include "startup_common.h"
 #include "ui/main_window.h"

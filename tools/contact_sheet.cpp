@@ -20,7 +20,7 @@ constexpr int kNameWidth = 110;
 
 QString StyleName(int style) {
     const auto id = static_cast<corvanda::Text>(static_cast<int>(corvanda::Text::Style0) + style);
-    const std::string_view name = corvanda::Tr(id, 0);
+    const std::string_view name = corvanda::Tr(id, corvanda::Language::Spanish);
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 

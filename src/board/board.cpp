@@ -85,9 +85,8 @@ CellTag Board::Tag(int cell) const {
     return {};
 }
 
-bool Board::IsOnLeftArm(int cell) const {
-    const BoardCell& c = cells_[static_cast<std::size_t>(cell)];
-    const bool right = (c.Left >= kCentreLine && kUpperBound < c.Top && c.Top < kLowerBound) || c.Top < kUpperBound;
+bool IsOnLeftArmAt(int left, int top) {
+    const bool right = (left >= kCentreLine && kUpperBound < top && top < kLowerBound) || top < kUpperBound;
     return !right;
 }
 

@@ -34,6 +34,10 @@ struct ArmEnd {
     int value = 0;
 };
 
+// The arm test by place: cells in the middle band right of the centre line, and every cell
+// above the band, belong to the right arm.
+bool IsOnLeftArmAt(int left, int top);
+
 class Board {
 public:
     // Six start cells, the opening tile laid later; at most 28 tiles, two cells each, plus the
@@ -64,9 +68,9 @@ public:
     // 1 when the last tile laid stands upright (its faces are the turned ones).
     int TurnedFaces() const { return turnedFaces_; }
 
-    // The arm test by place: cells in the middle band right of the centre line, and every cell
-    // above the band, belong to the right arm.
-    bool IsOnLeftArm(int cell) const;
+    bool IsOnLeftArm(int cell) const {
+        return IsOnLeftArmAt(cells_[static_cast<std::size_t>(cell)].Left, cells_[static_cast<std::size_t>(cell)].Top);
+    }
 
     // What must hold after every change: each cell once inside the table, no two overlapping,
     // two open ends and one free place per arm, each where the arm test puts it. Empty when all hold.

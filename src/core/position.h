@@ -75,6 +75,7 @@ public:
 
     const ValueCount& Played() const { return played_; }
     const std::array<std::int16_t, 7>& OnBoard() const { return onBoard_; }
+    void SetOnBoard(const std::array<std::int16_t, 7>& count) { onBoard_ = count; }
     void ClearCounts() {
         played_ = {};
         onBoard_ = {};

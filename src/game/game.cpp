@@ -62,12 +62,10 @@ void Game::LayTile(Side side, Tile tile) {
 
 void Game::SetUp(const Position& position) {
     Command command(*this);
-    ResetBoard();
     position_ = position;
-    const Tile opening{static_cast<std::uint8_t>(position.End(Side::Left)),
-                       static_cast<std::uint8_t>(position.End(Side::Right)), 0};
-    board_.LayOpening(opening);
-    position_.SetEnds(opening.Low, opening.High);
+    if (board_.LastCell() > 5) return;
+    board_.LayOpening(Tile{static_cast<std::uint8_t>(position.End(Side::Left)),
+                           static_cast<std::uint8_t>(position.End(Side::Right)), 0});
 }
 
 }  // namespace corvanda

@@ -120,8 +120,8 @@ public:
     const SettingsStore& Store() const { return store_; }
     Shell& GetShell() { return shell_; }
 
-    // ---- Positions set up directly (tests, tools): the board is reset and shows the
-    // position's ends as its opening tile; totals and the draw button as given.
+    // ---- Positions set up directly (tests, tools). The board keeps its cells; while no tile
+    // is laid beyond the opening it shows the position's ends as the opening tile.
     void SetUp(const Position& position);
     void SetUp(const Match& match) { match_ = match; }
     void SetUp(DrawButtonState button) { drawButton_ = button; }

@@ -43,7 +43,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
 
 AboutDialog::AboutDialog(const SettingsStore& store, QWidget* parent) : QDialog(parent) {
     MakeToolWindow(*this, {260, 172});
-    const int lang = Language(store);
+    const Language lang = StoredLanguage(store);
     setWindowTitle(TrQ(Text::AboutCaption, lang));
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;

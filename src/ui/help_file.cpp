@@ -14,7 +14,7 @@ namespace {
 
 QString ReadmeName(const SettingsStore& store) {
     const bool english = ReadSetting(store, section::Options, key::Language, "0") == "1";
-    return TrQ(Text::ReadmeFile, english ? 1 : 0);
+    return TrQ(Text::ReadmeFile, english ? Language::English : Language::Spanish);
 }
 
 // The current directory comes first, where the files stand when the game is started from its own

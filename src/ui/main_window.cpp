@@ -40,7 +40,7 @@ MainWindow::MainWindow(SettingsStore& store, RandomSource& random, QWidget* pare
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(art::ProgramIconSet());
-    table_ = new TableWidget(game_, [this] { Refresh(); }, this);
+    table_ = new TableWidget(game_, this);
     table_->setObjectName("Form1Client");
     setCentralWidget(table_);
     BuildMenus();
@@ -48,10 +48,7 @@ MainWindow::MainWindow(SettingsStore& store, RandomSource& random, QWidget* pare
 
     timer1_.setSingleShot(true);
     timer1_.setInterval(25);
-    connect(&timer1_, &QTimer::timeout, this, [this] {
-        game_.Timer1Tick();
-        Refresh();
-    });
+    connect(&timer1_, &QTimer::timeout, this, [this] { game_.Timer1Tick(); });
     adjustSize();
 }
 
@@ -86,20 +83,14 @@ void MainWindow::BuildMenus() {
 
     for (int i = 0; i < 2; ++i) {
         idioma_[i]->setCheckable(true);
-        connect(subNew_[i], &QAction::triggered, this, [this, i] { NewGame(i); });
-        connect(idioma_[i], &QAction::triggered, this, [this, i] { SwitchLanguage(i); });
+        connect(subNew_[i], &QAction::triggered, this, [this, i] { NewGame(static_cast<GameKind>(i)); });
+        connect(idioma_[i], &QAction::triggered, this, [this, i] { SwitchLanguage(static_cast<Language>(i)); });
     }
     connect(centre_, &QAction::triggered, this, &MainWindow::Centre);
     connect(exit_, &QAction::triggered, this, &QWidget::close);
     connect(statistics_, &QAction::triggered, this, [this] { RunStatistics(game_, this); });
-    connect(options_, &QAction::triggered, this, [this] {
-        RunOptions(game_, this);
-        Refresh();
-    });
-    connect(pieces_, &QAction::triggered, this, [this] {
-        RunStyles(game_, this);
-        Refresh();
-    });
+    connect(options_, &QAction::triggered, this, [this] { RunOptions(game_, this); });
+    connect(pieces_, &QAction::triggered, this, [this] { RunStyles(game_, this); });
     connect(about_, &QAction::triggered, this, [this] { RunAbout(game_, this); });
     connect(readme_, &QAction::triggered, this, [this] { OpenReadme(store_); });
 }
@@ -113,13 +104,12 @@ void MainWindow::Start() {
     // The frame's size is known only once the window shows, so a centred window is centred again.
     if (centred) Centre();
     game_.FirstHand();
-    Refresh();
 }
 
 void MainWindow::Refresh() { table_->Refresh(); }
 
 void MainWindow::Recaption() {
-    const int lang = Language(store_);
+    const Language lang = StoredLanguage(store_);
     setWindowTitle(TrQ(Text::Caption, lang));
     menuGame_->setTitle(TrQ(Text::MenuGame, lang));
     menuNew_->setTitle(TrQ(Text::MenuNew, lang));
@@ -137,7 +127,7 @@ void MainWindow::Recaption() {
     menuHelp_->setTitle(TrQ(Text::MenuHelp, lang));
     readme_->setText(TrQ(Text::MenuReadme, lang));
     about_->setText(TrQ(Text::MenuAbout, lang));
-    for (int i = 0; i < 2; ++i) idioma_[i]->setChecked(lang == i);
+    for (int i = 0; i < 2; ++i) idioma_[i]->setChecked(static_cast<int>(lang) == i);
     adjustSize();  // the menu bar's height follows its captions; the client area stays 629 x 306
     Refresh();
 }
@@ -153,12 +143,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void MainWindow::NewGame(int index) {
-    game_.NewGame(index);
-    Refresh();
-}
+void MainWindow::NewGame(GameKind kind) { game_.NewGame(kind); }
 
-void MainWindow::SwitchLanguage(int language) {
+void MainWindow::SwitchLanguage(Language language) {
     game_.SwitchLanguage(language);
     Recaption();
 }

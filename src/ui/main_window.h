@@ -24,7 +24,8 @@ public:
     // and the first hand begun (the computer may already have moved when this returns).
     void Start();
 
-    // Brings the parts that show state up to date: the draw button and the table.
+    // Brings the parts that show state up to date: the draw button and the table. The game's
+    // shell calls it whenever the state changes.
     void Refresh();
 
     const Game& GameState() const { return game_; }
@@ -39,8 +40,8 @@ private:
     void BuildMenus();
     void Recaption();
     void Centre();
-    void NewGame(int index);
-    void SwitchLanguage(int language);
+    void NewGame(GameKind kind);
+    void SwitchLanguage(Language language);
 
     SettingsStore& store_;
     QTimer timer1_;

@@ -20,7 +20,7 @@ NoticeDialog::NoticeDialog(const SettingsStore& store, const QString& text, cons
     text_->setFont(ArialBold(kPx9pt));
     text_->setStyleSheet("color: black; background: transparent;");
 
-    ok_ = new QPushButton(TrQ(Text::OkButton, Language(store)), this);
+    ok_ = new QPushButton(TrQ(Text::OkButton, StoredLanguage(store)), this);
     ok_->setObjectName("Command1");
     ok_->setGeometry(96, 64, 73, 25);
     ok_->setFont(ArialBold(kPx825pt));

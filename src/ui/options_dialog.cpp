@@ -16,8 +16,6 @@ namespace {
 constexpr std::string_view kTopKey = "F4T";
 constexpr std::string_view kLeftKey = "F4L";
 
-constexpr int kMinReserve = 1;
-constexpr int kMaxReserve = 5;
 
 // Frame1 scoring type, Frame2 difficulty, Frame3 target, Frame4 general.
 const std::array<QRect, 4> kFramePlaces = {QRect(8, 8, 225, 81), QRect(8, 96, 225, 81), QRect(240, 8, 225, 81),
@@ -61,26 +59,6 @@ void FitCaption(QAbstractButton* button) {
 }
 
 QString Indexed(const char* name, int index) { return QString("%1_%2").arg(name).arg(index); }
-
-// Readers for the values the program never writes but the start-up repair lets through
-// ("Puntuacion" = "10", "Pozo" = "9"): the first button, or the nearest count.
-int StoredScoringType(const SettingsStore& store) {
-    const int type = ScoringType(store).value_or(0);
-    return type >= 0 && type <= 2 ? type : 0;
-}
-
-int StoredDifficulty(const SettingsStore& store) {
-    return static_cast<int>(ToWhole(DifficultyText(store), 1, 3).value_or(1));
-}
-
-int StoredReserve(const SettingsStore& store) {
-    const auto count = ParseNumber(ReadSetting(store, section::Options, key::Reserve, 2));
-    if (!count) return 2;
-    const double inRange = std::clamp(*count, double(kMinReserve), double(kMaxReserve));
-    return static_cast<int>(RoundWhole(inRange, kMinReserve, kMaxReserve).value_or(2));
-}
-
-std::string OnOff(bool on) { return on ? "1" : "0"; }
 
 }  // namespace
 
@@ -167,23 +145,23 @@ void OptionsDialog::Fill() {
     optionsLoading_ = true;
     optionsDirty_ = false;
     Caption();
-    const int type = StoredScoringType(store);
-    CaptionTargets(type);
-    option1_[type]->setChecked(true);  // its event captions the targets and selects the stored one
-    option1_[StoredDifficulty(store) + 2]->setChecked(true);
-    option2_[GameToChoice(store, type)]->setChecked(true);
-    // Fantasy faces carry no pips to count, so they are scored per tile only.
-    if (TileStyle(store) >= 5)
+    const OptionChoices stored = StoredOptionChoices(store);
+    CaptionTargets(stored.scoringType);
+    option1_[stored.scoringType]->setChecked(true);  // its event captions the targets and selects the stored one
+    option1_[stored.difficulty + 2]->setChecked(true);
+    option2_[stored.target]->setChecked(true);
+    // Picture faces carry no pips to count, so they are scored per tile only.
+    if (IsPictureStyle(TileStyle(store)))
         for (int i = 0; i < 2; ++i) option1_[i]->setEnabled(false);
     // Practice has no totals, so no scoring type or target to choose.
-    if (!game_.MatchActive())
+    if (!game_.GetMatch().Active())
         for (int i = 0; i < 3; ++i) {
             option1_[i]->setEnabled(false);
             option2_[i]->setEnabled(false);
         }
-    check1_->setChecked(HelpingOn(store));
-    check2_->setChecked(AhogoOn(store));
-    SelectReserve(StoredReserve(store));
+    check1_->setChecked(stored.helping);
+    check2_->setChecked(stored.blockedEnds);
+    SelectReserve(stored.reserve);
     optionsLoading_ = false;
 }
 
@@ -202,7 +180,7 @@ void OptionsDialog::Option1Click(int index) {
 void OptionsDialog::CaptionTargets(int scoringType) {
     const QString points = TrQ(Text::PointsWord, lang_);
     for (int i = 0; i < 3; ++i) {
-        option2_[i]->setText(QString::number(game_.MatchTarget(i, scoringType)) + ' ' + points);
+        option2_[i]->setText(QString::number(game_.GetMatch().Target(i, scoringType)) + ' ' + points);
         FitCaption(option2_[i]);
     }
 }
@@ -220,40 +198,23 @@ void OptionsDialog::ReserveClick(int index) {
 }
 
 void OptionsDialog::OkClick() {
-    SettingsStore& store = game_.Store();
-    const bool inMatch = game_.MatchActive();
-    // The hints box takes effect whatever follows, even when the confirmation is refused.
-    WriteSetting(store, section::Options, key::Helping, OnOff(check1_->isChecked()));
-    if (optionsDirty_) {
-        if (!ConfirmChange(inMatch)) {
-            reject();
-            return;
-        }
-        WriteSetting(store, section::Options, key::Ahogo, OnOff(check2_->isChecked()));
-        WriteSetting(store, section::Options, key::Reserve, std::to_string(reserve_));
-        hide();
-        // The new hand begins here, before the new scoring type, target and difficulty are stored,
-        // so a first move the computer makes in it is made at the old difficulty.
-        game_.EndHand(255);
-        game_.EndMatch(255);
+    // Out of sight while a new hand is dealt and the computer may lead in it.
+    if (!game_.ApplyOptions(Chosen(), optionsDirty_, [this] { hide(); })) {
+        reject();
+        return;
     }
-    StoreChoices();
-    // In practice the totals show the practice word from the game's state; nothing to write back.
     accept();
 }
 
-bool OptionsDialog::ConfirmChange(bool inMatch) {
-    const Text text = inMatch ? Text::OptionsEndMatch : Text::OptionsEndHand;
-    return game_.GetShell().Ask(Tr(text, lang_), Tr(Text::Caption, lang_), Buttons::OkCancel, Icon::Exclamation) ==
-           Answer::Ok;
-}
-
-void OptionsDialog::StoreChoices() {
-    SettingsStore& store = game_.Store();
-    const int type = SelectedScoringType();
-    WriteSetting(store, section::Options, key::Scoring, std::to_string(type));
-    WriteSetting(store, section::GameTo, std::to_string(type), std::to_string(SelectedTarget()));
-    WriteSetting(store, section::Options, key::Difficulty, std::to_string(SelectedDifficulty()));
+OptionChoices OptionsDialog::Chosen() const {
+    OptionChoices c;
+    c.helping = check1_->isChecked();
+    c.blockedEnds = check2_->isChecked();
+    c.reserve = reserve_;
+    c.scoringType = SelectedScoringType();
+    c.target = SelectedTarget();
+    c.difficulty = SelectedDifficulty();
+    return c;
 }
 
 int OptionsDialog::SelectedScoringType() const {
@@ -290,11 +251,8 @@ void OptionsDialog::done(int result) {
 }
 
 void RunOptions(Game& game, QWidget* parent) {
-    const bool hintsBefore = HelpingOn(game.Store());
     OptionsDialog dialog(game, parent);
     dialog.exec();
-    if (HelpingOn(game.Store()) == hintsBefore) return;
-    game.UpdateHints(hintsBefore ? 1 : 0);
 }
 
 }  // namespace corvanda::ui

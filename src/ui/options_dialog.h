@@ -43,14 +43,13 @@ private:
     void SelectReserve(int count);
     void ReserveClick(int index);
     void OkClick();
-    bool ConfirmChange(bool inMatch);
-    void StoreChoices();
+    OptionChoices Chosen() const;
     int SelectedScoringType() const;
     int SelectedTarget() const;
     int SelectedDifficulty() const;
 
     Game& game_;
-    int lang_ = 0;
+    Language lang_ = Language::Spanish;
     bool optionsLoading_ = false;
     bool optionsDirty_ = false;
     bool centred_ = false;  // placed in the middle of the screen, to be redone once the frame is known
@@ -67,8 +66,7 @@ private:
     std::array<QPushButton*, 2> command1_{};  // Cancel, OK
 };
 
-// The Options... menu command: shows the window modally, then shows or removes the hint markers
-// when the hints setting was changed in it. The caller repaints the table afterwards.
+// The Options... menu command: shows the window modally; its OK hands the choices to the game.
 void RunOptions(Game& game, QWidget* parent);
 
 }  // namespace corvanda::ui

@@ -60,7 +60,7 @@ void QtShell::ShowNotice(std::string_view text) {
 Answer QtShell::Ask(std::string_view text, std::string_view title, Buttons buttons, Icon icon) {
     RepaintNow();
     QMessageBox box(ToIcon(icon), ToQString(title), ToQString(text), ToButtons(buttons), &window_);
-    const int lang = game_.Lang();
+    const Language lang = game_.Lang();
     const std::pair<QMessageBox::StandardButton, Text> captions[] = {{QMessageBox::Yes, Text::ButtonYes},
                                                                      {QMessageBox::No, Text::ButtonNo},
                                                                      {QMessageBox::Ok, Text::OkButton},
@@ -91,5 +91,7 @@ void QtShell::SetBusyPointer(bool busy) { window_.setCursor(busy ? Qt::WaitCurso
 void QtShell::Repaint() { RepaintNow(); }
 
 void QtShell::StartTimer1() { timer1_.start(); }
+
+void QtShell::StateChanged() { refresh_(); }
 
 }  // namespace corvanda::ui

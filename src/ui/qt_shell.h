@@ -15,7 +15,8 @@ class ScoreSheetDialog;
 class QtShell final : public Shell {
 public:
     // The game is only stored here (the window constructs it after this shell); refresh brings
-    // the window's state-showing parts up to date; timer1 is the window's one-shot 25 ms timer.
+    // the window's state-showing parts up to date, at every change the game reports and before a
+    // modal window covers the table; timer1 is the window's one-shot 25 ms timer.
     QtShell(QWidget& window, Game& game, QTimer& timer1, std::function<void()> refresh);
     ~QtShell() override;
 
@@ -27,6 +28,7 @@ public:
     void SetBusyPointer(bool busy) override;
     void Repaint() override;
     void StartTimer1() override;
+    void StateChanged() override;
 
     ScoreSheetDialog* ScoreSheet() const { return scoreSheet_; }
 

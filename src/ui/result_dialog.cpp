@@ -27,7 +27,7 @@ ResultDialog::ResultDialog(const SettingsStore& store, const MatchResult& result
     : QDialog(parent), playerWon_(result.playerWon) {
     MakeToolWindow(*this, {272, 122});
     setWindowTitle(caption);
-    const int lang = Language(store);
+    const Language lang = StoredLanguage(store);
 
     MakeLabel(this, "Label1", TrQ(result.playerWon ? Text::ResultWin : Text::ResultLose, lang), {48, 29, 169, 25},
               ArialBold(kPx1575pt), kResultGreen);

@@ -39,7 +39,7 @@ ScoreSheetDialog::ScoreSheetDialog(const Game& game, QWidget* parent) : QDialog(
 }
 
 void ScoreSheetDialog::Prepare() {
-    const int lang = game_.Lang();
+    const Language lang = game_.Lang();
     setWindowTitle(TrQ(Text::ScoreCaption, lang));
     ok_->setText(TrQ(Text::OkButton, lang));
     headPlayer_->setText(TrQ(Text::ScoreHeadPlayer, lang));
@@ -68,7 +68,7 @@ void ScoreSheetDialog::paintEvent(QPaintEvent*) {
 }
 
 void ScoreSheetDialog::PaintRows(QPainter& painter) const {
-    const ScoreSheet& sheet = game_.Sheet();
+    const ScoreSheet& sheet = game_.GetMatch().Sheet();
     painter.setFont(ArialBold(kPx9pt));
     for (int k = 0; k < static_cast<int>(sheet.rows.size()); ++k) {
         const ScoreSheet::Row& row = sheet.rows[k];

@@ -40,7 +40,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRe
 
 StatisticsDialog::StatisticsDialog(SettingsStore& store, QWidget* parent) : QDialog(parent), store_(store) {
     MakeToolWindow(*this, {375, 145});
-    const int lang = Language(store);
+    const Language lang = StoredLanguage(store);
     setWindowTitle(TrQ(Text::StatsCaption, lang));
     BuildHeads(lang);
     BuildCells();
@@ -48,7 +48,7 @@ StatisticsDialog::StatisticsDialog(SettingsStore& store, QWidget* parent) : QDia
     Fill();
 }
 
-void StatisticsDialog::BuildHeads(int lang) {
+void StatisticsDialog::BuildHeads(Language lang) {
     const QFont bold = SansSerifBold(kPx825pt);
     const std::array<Text, 3> rows = {Text::StatsPlayed, Text::StatsWins, Text::StatsLosses};
     const std::array<QColor, 3> rowColours = {kHeadBlue, kHeadGreen, kHeadRed};
@@ -74,7 +74,7 @@ void StatisticsDialog::BuildCells() {
     }
 }
 
-void StatisticsDialog::BuildButtons(int lang) {
+void StatisticsDialog::BuildButtons(Language lang) {
     QPushButton* clear = MakeButton(this, "Command2", TrQ(Text::StatsClear, lang), {8, 112, 273, 25});
     QPushButton* ok = MakeButton(this, "Command1", TrQ(Text::OkButton, lang), {288, 112, 73, 25});
     ok->setDefault(true);

@@ -25,9 +25,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void BuildHeads(int lang);
+    void BuildHeads(Language lang);
     void BuildCells();
-    void BuildButtons(int lang);
+    void BuildButtons(Language lang);
     void Fill();
     void Clear();
 

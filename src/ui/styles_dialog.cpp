@@ -16,8 +16,6 @@ namespace {
 
 constexpr std::string_view kTopKey = "F7T";
 constexpr std::string_view kLeftKey = "F7L";
-constexpr int kFirstFantasyStyle = 5;
-constexpr int kPerTileScoring = 2;
 
 // The rows of the frame from top to bottom: the style, the top of its option button and the top
 // of its faces. Esmeralda stands above Romano.
@@ -60,7 +58,7 @@ Text StyleName(int style) { return static_cast<Text>(static_cast<int>(Text::Styl
 
 StylesDialog::StylesDialog(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
     MakeToolWindow(*this, {283, 375});
-    const int lang = game.Lang();
+    const Language lang = game.Lang();
     setWindowTitle(TrQ(Text::StylesCaption, lang));
     BuildStyleRows(lang);
     BuildFooter(lang);
@@ -68,7 +66,7 @@ StylesDialog::StylesDialog(Game& game, QWidget* parent) : QDialog(parent), game_
     ShowKind();
 }
 
-void StylesDialog::BuildStyleRows(int lang) {
+void StylesDialog::BuildStyleRows(Language lang) {
     auto* frame = new QGroupBox(TrQ(Text::StylesFrame, lang), this);
     frame->setObjectName("Frame2");
     frame->setGeometry(8, 8, 265, 289);
@@ -86,7 +84,7 @@ void StylesDialog::BuildStyleRows(int lang) {
     }
 }
 
-void StylesDialog::BuildFooter(int lang) {
+void StylesDialog::BuildFooter(Language lang) {
     auto* head = new QLabel(TrQ(Text::StylesKind, lang), this);
     head->setObjectName("Label1");
     head->setGeometry(8, 312, 89, 17);
@@ -110,32 +108,17 @@ int StylesDialog::SelectedStyle() const {
 }
 
 void StylesDialog::ShowKind() {
-    const bool fantasy = SelectedStyle() >= kFirstFantasyStyle;
+    const bool fantasy = IsPictureStyle(SelectedStyle());
     kind_->setText(TrQ(fantasy ? Text::StylesFantasy : Text::StylesNumeric, game_.Lang()));
 }
 
-// A match scored by the pips left in the hands cannot count picture faces: taking such a style
-// means scoring by tiles, and the game in play is given up for it.
+// A match scored by the pips left in the hands cannot count picture faces: the game decides,
+// and may ask whether to give up the match for one scored per tile.
 void StylesDialog::Confirm() {
-    const int style = SelectedStyle();
-    SettingsStore& store = game_.Store();
-    if (game_.MatchActive() && style >= kFirstFantasyStyle && ScoringType(store) != kPerTileScoring) {
-        const int lang = game_.Lang();
-        const Answer answer = game_.GetShell().Ask(Tr(Text::StyleIncompatible, lang), Tr(Text::Caption, lang),
-                                                   Buttons::OkCancel, Icon::Exclamation);
-        if (answer != Answer::Ok) {
-            reject();
-            return;
-        }
-        hide();  // out of sight while the new hand is dealt and the computer may lead
-        game_.EndHand(255);
-        game_.EndMatch(255);
-        WriteSetting(store, section::Options, key::TileStyle, std::to_string(style));
-        WriteSetting(store, section::Options, key::Scoring, std::to_string(kPerTileScoring));
-        accept();
+    if (!game_.ChooseTileStyle(SelectedStyle(), [this] { hide(); })) {
+        reject();
         return;
     }
-    WriteSetting(store, section::Options, key::TileStyle, std::to_string(style));
     accept();
 }
 
@@ -155,15 +138,8 @@ void StylesDialog::done(int result) {
 }
 
 void RunStyles(Game& game, QWidget* parent) {
-    const auto previousStyle = static_cast<std::uint8_t>(TileStyle(game.Store()));
-    {
-        StylesDialog dialog(game, parent);
-        dialog.exec();
-    }
-    const int style = TileStyle(game.Store());
-    if (style == previousStyle) return;
-    game.ApplyTileStyle(style);
-    game.GetShell().Repaint();
+    StylesDialog dialog(game, parent);
+    dialog.exec();
 }
 
 }  // namespace corvanda::ui

@@ -28,8 +28,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void BuildStyleRows(int lang);
-    void BuildFooter(int lang);
+    void BuildStyleRows(Language lang);
+    void BuildFooter(Language lang);
     void PlaceFromSettings();
     void SavePosition();
     void ShowKind();
@@ -40,8 +40,7 @@ private:
     QLabel* kind_ = nullptr;
 };
 
-// The Configuration menu's pieces item: the window, then, when the stored style has changed, the
-// new faces applied and the main window repainted through the game's shell.
+// The Configuration menu's pieces item: the window, whose OK hands the chosen style to the game.
 void RunStyles(Game& game, QWidget* parent);
 
 }  // namespace corvanda::ui

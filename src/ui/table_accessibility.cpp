@@ -22,7 +22,7 @@ constexpr int kFixedCount = kItems - kFirstFixed;
 struct Words {
     const char* spanish;
     const char* english;
-    QString In(int lang) const { return QString::fromUtf8(lang == 1 ? english : spanish); }
+    QString In(Language lang) const { return QString::fromUtf8(lang == Language::English ? english : spanish); }
 };
 constexpr Words kCanBePlayed{"se puede jugar", "can be played"};
 constexpr Words kCannotBePlayed{"no se puede jugar", "cannot be played"};
@@ -40,7 +40,7 @@ class ItemInterface final : public QAccessibleInterface {
 public:
     ItemInterface(TableWidget* table, int id) : table_(table), id_(id) {}
 
-    bool isValid() const override { return table_ && (id_ >= kFirstFixed || id_ < HandCount(Game().PlayerHand())); }
+    bool isValid() const override { return table_ && (id_ >= kFirstFixed || id_ < Game().PlayerHand().Count()); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return table_ ? table_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(table_.data()); }
@@ -73,12 +73,12 @@ private:
 QString ItemInterface::Value() const {
     const corvanda::Game& game = Game();
     switch (id_) {
-        case kLeftEnd: return QString::number(game.FindArmEnd(0).value);
-        case kRightEnd: return QString::number(game.FindArmEnd(1).value);
-        case kBoneyard: return QString::number(game.BoneyardShown());
-        case kComputerHand: return QString::number(HandCount(game.ComputerHand()));
-        case kPlayerTotal: return ToQString(game.TotalText(0));
-        case kComputerTotal: return ToQString(game.TotalText(1));
+        case kLeftEnd: return QString::number(game.FindArmEnd(Side::Left).value);
+        case kRightEnd: return QString::number(game.FindArmEnd(Side::Right).value);
+        case kBoneyard: return QString::number(game.GetPosition().Bones().Shown());
+        case kComputerHand: return QString::number(game.ComputerHand().Count());
+        case kPlayerTotal: return ToQString(game.TotalText(Seat::Person));
+        case kComputerTotal: return ToQString(game.TotalText(Seat::Computer));
         default: break;
     }
     const Tile tile = game.PlayerHand()[Slot()];
@@ -86,7 +86,7 @@ QString ItemInterface::Value() const {
 }
 
 QString ItemInterface::Name() const {
-    const int lang = Game().Lang();
+    const Language lang = Game().Lang();
     switch (id_) {
         case kLeftEnd: return kLeftEndName.In(lang) + ": " + Value();
         case kRightEnd: return kRightEndName.In(lang) + ": " + Value();
@@ -133,14 +133,14 @@ QRect ItemInterface::LocalRect() const {
     switch (id_) {
         case kLeftEnd:
         case kRightEnd: {
-            const int cell = game.FindArmEnd(id_ - kLeftEnd).cell;
+            const int cell = game.FindArmEnd(static_cast<Side>(id_ - kLeftEnd)).cell;
             if (cell < 0) return {};
-            return TableWidget::CellRect(game.Cells()[cell]);
+            return TableWidget::CellRect(game.Cells()[static_cast<std::size_t>(cell)]);
         }
         case kBoneyard: return TableWidget::BoneyardRect();
         case kComputerHand: {
             QRect all;
-            for (int s = 1; s <= HandCount(game.ComputerHand()); ++s)
+            for (int s = 1; s <= game.ComputerHand().Count(); ++s)
                 all |= QRect(ComputerTilePlace(s).x, ComputerTilePlace(s).y, 2 * kCellSize, kCellSize);
             return all;
         }
@@ -175,7 +175,7 @@ public:
 
 private:
     TableWidget* Table() const { return static_cast<TableWidget*>(widget()); }
-    int Tiles() const { return HandCount(Table()->GameState().PlayerHand()); }
+    int Tiles() const { return Table()->GameState().PlayerHand().Count(); }
     int OwnCount() const { return Tiles() + kFixedCount; }
     QAccessibleInterface* Item(int id) const;
 

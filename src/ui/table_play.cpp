@@ -32,7 +32,7 @@ std::array<int, 2> TableWidget::PlacesFor(int slot) const {
     std::array<int, 2> places{-1, -1};
     const auto& cells = game_.Cells();
     for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
-        if (!cells[c].Tag.IsFree()) continue;
+        if (!game_.GetBoard().IsFree(c)) continue;
         int& place = places[SideOf(game_, c)];
         if (place < 0 && game_.DragEnter(2 * slot - 1, c) == DragSign::Drop) place = c;
     }
@@ -44,7 +44,7 @@ std::optional<int> TableWidget::ChosenSlot() const { return pick_ ? std::optiona
 std::optional<int> TableWidget::ChosenSide() const { return pick_ ? pick_->side : std::nullopt; }
 
 bool TableWidget::IsMarked(int cell) const {
-    if (!pick_ || cell < 0 || cell > game_.LastCell() || !game_.Cells()[cell].Tag.IsFree()) return false;
+    if (!pick_ || cell < 0 || cell > game_.LastCell() || !game_.GetBoard().IsFree(cell)) return false;
     return pick_->places[SideOf(game_, cell)] >= 0;
 }
 
@@ -55,7 +55,7 @@ bool TableWidget::AcceptsPlay() const {
 }
 
 void TableWidget::Choose(int slot) {
-    if (!AcceptsPlay() || slot < 1 || slot > HandCount(game_.PlayerHand())) return;
+    if (!AcceptsPlay() || slot < 1 || slot > game_.PlayerHand().Count()) return;
     pick_ = Pick{slot, PlacesFor(slot), std::nullopt};
     update();
 }
@@ -68,9 +68,8 @@ void TableWidget::LetGo() {
 
 void TableWidget::Lay(int slot, int cell) {
     pick_.reset();
-    game_.DragDrop(2 * slot - 1, cell);
-    afterCall_();
     update();
+    game_.DragDrop(2 * slot - 1, cell);
 }
 
 void TableWidget::ClickAway(QPoint p) {
@@ -125,7 +124,7 @@ void TableWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void TableWidget::MoveFocus(int key) {
-    const int count = HandCount(game_.PlayerHand());
+    const int count = game_.PlayerHand().Count();
     if (count == 0) return;
     int slot = focusSlot_.value_or(0);
     if (key == Qt::Key_Home || (key == Qt::Key_Right && !focusSlot_)) slot = 1;

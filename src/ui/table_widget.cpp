@@ -68,8 +68,7 @@ const QPixmap& CellPicture(const Game& game, CellFace face, qreal ratio) {
 
 }  // namespace
 
-TableWidget::TableWidget(Game& game, std::function<void()> afterCall, QWidget* parent)
-    : QWidget(parent), game_(game), afterCall_(std::move(afterCall)) {
+TableWidget::TableWidget(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
     setFixedSize(kClientWidth, kClientHeight);
     drawButton_ = new QPushButton(this);
     drawButton_->setObjectName("Command1");
@@ -88,7 +87,7 @@ void TableWidget::Refresh() {
     pick_.reset();
     // The keyboard's frame stays where it was, so that a person playing from the keyboard goes on
     // from there; slots close up, so it moves in when the hand has shrunk past it.
-    const int count = HandCount(game_.PlayerHand());
+    const int count = game_.PlayerHand().Count();
     if (focusSlot_ && count == 0) focusSlot_.reset();
     if (focusSlot_) focusSlot_ = std::min(*focusSlot_, count);
     NotifyTableChanged(*this);
@@ -109,7 +108,7 @@ QRect TableWidget::TotalRect(int which) {
 }
 
 int TableWidget::HalfPictureAt(QPoint p) const {
-    const int pictures = 2 * HandCount(game_.PlayerHand());
+    const int pictures = 2 * game_.PlayerHand().Count();
     for (int i = 1; i <= pictures; ++i)
         if (SquareAt(PlayerHalfPlace(i)).contains(p)) return i;
     return -1;
@@ -177,12 +176,12 @@ void TableWidget::PaintHandFrames(QPainter& painter) const {
 void TableWidget::PaintHands(QPainter& painter, qreal ratio) const {
     const int style = game_.FaceStyle();
     const Hand& player = game_.PlayerHand();
-    for (int s = 1; s <= HandCount(player); ++s) {
+    for (int s = 1; s <= player.Count(); ++s) {
         Blit(painter, PlayerHalfPlace(2 * s - 1), kCellSize, kCellSize, art::Face(style, player[s].Low, false, ratio));
         Blit(painter, PlayerHalfPlace(2 * s), kCellSize, kCellSize, art::Face(style, player[s].High, false, ratio));
     }
     const Hand& computer = game_.ComputerHand();
-    for (int s = 1; s <= HandCount(computer); ++s) {
+    for (int s = 1; s <= computer.Count(); ++s) {
         const Point p = ComputerTilePlace(s);
         if (!game_.ComputerRevealed()) {
             Blit(painter, p, kTileWidth, kCellSize, art::FaceDown(ratio));
@@ -196,21 +195,21 @@ void TableWidget::PaintHands(QPainter& painter, qreal ratio) const {
 void TableWidget::PaintSidePanel(QPainter& painter, qreal ratio) const {
     DrawEtchedFrame(painter, kFrame1);
     DrawEtchedFrame(painter, kFrame2);
-    for (int k = game_.DrawnCount(); k <= 13; ++k) {
+    for (int k = game_.GetPosition().Bones().Drawn(); k <= 13; ++k) {
         const Point inFrame = BoneyardPlace(k);
         Blit(painter, {kFrame1.x() + inFrame.x, kFrame1.y() + inFrame.y}, kTileWidth, kCellSize, art::FaceDown(ratio));
     }
 }
 
 void TableWidget::PaintTotals(QPainter& painter) const {
-    const int lang = game_.Lang();
+    const Language lang = game_.Lang();
     painter.setFont(ArialBold(kPx9pt));
     painter.setPen(kLabelBlue);
     painter.drawText(kPlayerLabel, Qt::AlignLeft | Qt::AlignTop, TrQ(Text::TotalsPlayer, lang));
     painter.drawText(kComputerLabel, Qt::AlignLeft | Qt::AlignTop, TrQ(Text::TotalsComputer, lang));
     painter.setPen(kTotalYellow);
-    painter.drawText(kPlayerTotal, Qt::AlignRight | Qt::AlignTop, ToQString(game_.TotalText(0)));
-    painter.drawText(kComputerTotal, Qt::AlignRight | Qt::AlignTop, ToQString(game_.TotalText(1)));
+    painter.drawText(kPlayerTotal, Qt::AlignRight | Qt::AlignTop, ToQString(game_.TotalText(Seat::Person)));
+    painter.drawText(kComputerTotal, Qt::AlignRight | Qt::AlignTop, ToQString(game_.TotalText(Seat::Computer)));
 }
 
 void TableWidget::mousePressEvent(QMouseEvent* event) {
@@ -255,9 +254,9 @@ void TableWidget::mouseReleaseEvent(QMouseEvent* event) {
         Choose(SlotOfPicture(picture));
         return;
     }
+    update();  // the tile goes back to the hand if the drop is refused
     if (cell < 0) return;
     game_.DragDrop(picture, cell);
-    afterCall_();
 }
 
 void TableWidget::EnterCell(int cell) {
@@ -282,7 +281,6 @@ void TableWidget::EndDrag() {
 void TableWidget::OnDrawButton() {
     if (!game_.AcceptsInput()) return;
     game_.DrawButtonClick();
-    afterCall_();
 }
 
 }  // namespace corvanda::ui

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <optional>
 
 #include "game/game.h"
@@ -17,12 +16,11 @@ namespace corvanda::ui {
 class TableWidget : public QWidget {
     Q_OBJECT
 public:
-    // afterCall runs after every call this widget makes into the game, so that the window can
-    // refresh whatever shows state.
-    TableWidget(Game& game, std::function<void()> afterCall, QWidget* parent = nullptr);
+    explicit TableWidget(Game& game, QWidget* parent = nullptr);
 
-    // The draw button's caption from the game, then a repaint on the next event loop pass. The
-    // hand may have changed, so a chosen tile and its marked places are let go.
+    // The game's state changed: the draw button's caption from the game, then a repaint on the
+    // next event loop pass. The hand may have changed, so a chosen tile and its marked places are
+    // let go.
     void Refresh();
 
     QPushButton* DrawButton() const { return drawButton_; }
@@ -89,7 +87,6 @@ private:
     void ChooseSide(int side);
 
     Game& game_;
-    std::function<void()> afterCall_;
     QPushButton* drawButton_ = nullptr;
 
     // The drag in progress: the hand picture being dragged, the board cell under the cursor and

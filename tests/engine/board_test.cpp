@@ -12,12 +12,12 @@ protected:
     void SetUp() override { Position(3, 5, {}, {}); }
 
     // The free place of an arm as (near half, far half) positions.
-    std::pair<Point, Point> FreePlace(int side) {
+    std::pair<Point, Point> FreePlace(Side side) {
         const int k = game.FindFreeCell(side);
         const BoardCell& a = game.Cells()[k];
         const BoardCell& b = game.Cells()[k + 1];
         const Point pa{a.Left, a.Top}, pb{b.Left, b.Top};
-        return side == 1 ? std::pair{pa, pb} : std::pair{pb, pa};
+        return side == Side::Right ? std::pair{pa, pb} : std::pair{pb, pa};
     }
 };
 
@@ -26,42 +26,53 @@ struct ArmCase {
     bool onLeft;
 };
 
-TEST_F(BoardTest, ArmTestBoundsAreExact) {
+TEST(ArmTest, BoundsAreExact) {
     const ArmCase cases[] = {
         {265, 150, false}, {264, 150, true}, {400, 120, true}, {400, 176, true},  {100, 119, false},
         {500, 121, false}, {100, 177, true}, {247, 128, true}, {267, 128, false}, {10, 60, false},
     };
-    for (const ArmCase& c : cases) {
-        auto& cell = GameProbe::Cells(game)[5];
-        cell.Left = c.left;
-        cell.Top = c.top;
-        EXPECT_EQ(game.IsOnLeftArm(5), c.onLeft) << c.left << "," << c.top;
-    }
+    for (const ArmCase& c : cases) EXPECT_EQ(IsOnLeftArmAt(c.left, c.top), c.onLeft) << c.left << "," << c.top;
 }
 
 TEST_F(BoardTest, StartingBoard) {
     game.ResetBoard();
     EXPECT_EQ(game.LastCell(), 5);
-    EXPECT_EQ(game.FindFreeCell(0), 2);
-    EXPECT_EQ(game.FindFreeCell(1), 4);
+    EXPECT_EQ(game.FindFreeCell(Side::Left), 2);
+    EXPECT_EQ(game.FindFreeCell(Side::Right), 4);
     const EndValues ends = game.FindEndValues();
     EXPECT_EQ(ends.A, 4);  // both end cells read 4 until the opening tile is laid
     EXPECT_EQ(ends.B, 4);
     Position(3, 5, {}, {});
-    EXPECT_EQ(game.FindArmEnd(0).cell, 0);
-    EXPECT_EQ(game.FindArmEnd(1).cell, 1);
-    EXPECT_EQ(game.FindArmEnd(1).value, 5);
+    EXPECT_EQ(game.FindArmEnd(Side::Left).cell, 0);
+    EXPECT_EQ(game.FindArmEnd(Side::Right).cell, 1);
+    EXPECT_EQ(game.FindArmEnd(Side::Right).value, 5);
 }
 
-TEST_F(BoardTest, EndValuesWithOneOrNoDigitTag) {
-    GameProbe::Cells(game)[0].Tag = "";
-    EndValues ends = game.FindEndValues();
-    EXPECT_EQ(ends.A, 5);
-    EXPECT_EQ(ends.B, 0);
-    GameProbe::Cells(game)[1].Tag = "";
-    ends = game.FindEndValues();
-    EXPECT_EQ(ends.A, 0);
-    EXPECT_EQ(ends.B, 0);
+// The ends read in the order their cells stand, whichever arm was laid on last: a tile fills a
+// free place opened earlier, so the newest tile's end is not always the later cell.
+TEST_F(BoardTest, EndsReadInBoardOrder) {
+    struct Step {
+        Side side;
+        int other;
+        int a, b;  // the ends in board order afterwards
+    };
+    const Step steps[] = {
+        {Side::Right, 6, 3, 6},  // right end in cell 5, left still in 0
+        {Side::Left, 1, 1, 6},   // left end in cell 2, before cell 5
+        {Side::Right, 2, 1, 2},  // right end in cell 7
+        {Side::Right, 4, 1, 4},  // right end in cell 11, left still in 2
+        {Side::Left, 0, 0, 4},   // left end in cell 8, before 11
+        {Side::Right, 5, 0, 5},  // right end in cell 13
+        {Side::Left, 6, 5, 6},   // left end in cell 14, after 13: the right arm's end comes first
+    };
+    for (const Step& s : steps) {
+        LayMatching(s.side, s.other);
+        const EndValues ends = game.FindEndValues();
+        EXPECT_EQ(ends.A, s.a);
+        EXPECT_EQ(ends.B, s.b);
+        const int first = std::min(game.FindArmEnd(Side::Left).cell, game.FindArmEnd(Side::Right).cell);
+        EXPECT_EQ(game.GetBoard().Tag(first).Value(), ends.A);
+    }
 }
 
 struct PlaceCase {
@@ -84,51 +95,51 @@ TEST_F(BoardTest, EachArmOpensItsPlacesWhereTheyBelong) {
     int laid[2] = {0, 0};
     for (const PlaceCase& c : kPlaces) {
         while (laid[c.side] < c.place) {
-            LayMatching(c.side, 1);
+            LayMatching(static_cast<Side>(c.side), 1);
             ++laid[c.side];
         }
-        const auto [nearHalf, farHalf] = FreePlace(c.side);
+        const auto [nearHalf, farHalf] = FreePlace(static_cast<Side>(c.side));
         EXPECT_EQ(nearHalf, c.nearHalf) << "side " << c.side << " place " << c.place;
         EXPECT_EQ(farHalf, c.farHalf) << "side " << c.side << " place " << c.place;
     }
 }
 
 TEST_F(BoardTest, FirstTileOnEachArmFillsTheStartingPlace) {
-    game.LayTile(1, Tile{5, 6, 0});
+    game.LayTile(Side::Right, Tile{5, 6, 0});
     EXPECT_EQ(game.Cells()[4].Face, (CellFace{FaceKind::Level, 5}));
     EXPECT_EQ(game.Cells()[5].Face, (CellFace{FaceKind::Level, 6}));
-    EXPECT_EQ(game.Cells()[5].Tag, "Ultimo6");
-    EXPECT_EQ(game.Cells()[1].Tag, "");
-    EXPECT_EQ(game.Cells()[6].Tag, "Libres");
+    EXPECT_EQ(game.GetBoard().Tag(5), "Ultimo6");
+    EXPECT_EQ(game.GetBoard().Tag(1), "");
+    EXPECT_EQ(game.GetBoard().Tag(6), "Libres");
     EXPECT_EQ((Point{game.Cells()[6].Left, game.Cells()[6].Top}), (Point{289, 128}));
     EXPECT_EQ((Point{game.Cells()[7].Left, game.Cells()[7].Top}), (Point{309, 128}));
 
     Position(3, 5, {}, {});
-    game.LayTile(0, Tile{1, 3, 0});  // the High half matches: it goes beside the old end
+    game.LayTile(Side::Left, Tile{1, 3, 0});  // the High half matches: it goes beside the old end
     EXPECT_EQ(game.Cells()[3].Face.value, 3);
     EXPECT_EQ(game.Cells()[2].Face.value, 1);
-    EXPECT_EQ(game.Cells()[2].Tag, "Ultimo1");
+    EXPECT_EQ(game.GetBoard().Tag(2), "Ultimo1");
     EXPECT_EQ((Point{game.Cells()[6].Left, game.Cells()[6].Top}), (Point{205, 128}));
     EXPECT_EQ((Point{game.Cells()[7].Left, game.Cells()[7].Top}), (Point{225, 128}));
 }
 
 TEST_F(BoardTest, DoubleKeepsTheEndAndCountsOnce) {
-    GameProbe::Passed(game) = true;
-    game.LayTile(1, Tile{5, 5, 0});
-    EXPECT_EQ(game.FindArmEnd(1).value, 5);
-    EXPECT_EQ(game.BoardValueCount()[5], 2);  // the opening 3-5 and the 5-5
-    EXPECT_FALSE(game.LastTurnPassed());      // any tile laid breaks a run of passes
+    SetPassed(game, true);
+    game.LayTile(Side::Right, Tile{5, 5, 0});
+    EXPECT_EQ(game.FindArmEnd(Side::Right).value, 5);
+    EXPECT_EQ(game.GetPosition().OnBoard()[5], 2);  // the opening 3-5 and the 5-5
+    EXPECT_FALSE(game.GetPosition().LastTurnPassed());      // any tile laid breaks a run of passes
 }
 
 TEST_F(BoardTest, UprightTilesShowTurnedFaces) {
-    for (int side : {1, 0}) {
+    for (const Side side : {Side::Right, Side::Left}) {
         Position(3, 5, {}, {});
         for (int n = 1; n <= 14; ++n) {
             const int filled = game.FindFreeCell(side);
             LayMatching(side, 2);
-            const int firstUpright = side == 1 ? 10 : 11;
+            const int firstUpright = side == Side::Right ? 10 : 11;
             const bool upright = n >= firstUpright && n <= firstUpright + 2;
-            EXPECT_EQ(game.TurnedFaces(), upright ? 1 : 0) << "side " << side << " tile " << n;
+            EXPECT_EQ(game.GetBoard().TurnedFaces(), upright ? 1 : 0) << "side " << Index(side) << " tile " << n;
             EXPECT_EQ(game.Cells()[filled].Face.kind, upright ? FaceKind::Turned : FaceKind::Level);
             EXPECT_EQ(game.Cells()[filled + 1].Face.kind, upright ? FaceKind::Turned : FaceKind::Level);
         }
@@ -145,7 +156,7 @@ TEST_F(BoardTest, WholeArmsStayInBoundsWithoutOverlap) {
     const Bounds right{100, 477, 65, 169}, left{36, 392, 128, 232};
     for (int onRight = 0; onRight <= 27; ++onRight) {
         Position(3, 5, {}, {});
-        for (int n = 0; n < 27; ++n) LayMatching(n < onRight ? 1 : 0, 4);
+        for (int n = 0; n < 27; ++n) LayMatching(n < onRight ? Side::Right : Side::Left, 4);
         const auto& cells = game.Cells();
         for (int c = 2; c <= game.LastCell(); ++c) {
             const bool isLeft = game.IsOnLeftArm(c);
@@ -160,12 +171,12 @@ TEST_F(BoardTest, WholeArmsStayInBoundsWithoutOverlap) {
                 EXPECT_FALSE(overlap) << onRight << ": cells " << d << " and " << c;
             }
         }
-        EXPECT_EQ(game.RightArmLength(), onRight);
-        EXPECT_EQ(game.LeftArmLength(), 27 - onRight);
-        EXPECT_NE(game.FindFreeCell(0), -1);
-        EXPECT_NE(game.FindFreeCell(1), -1);
-        EXPECT_FALSE(game.IsOnLeftArm(game.FindFreeCell(1)));
-        EXPECT_TRUE(game.IsOnLeftArm(game.FindFreeCell(0)));
+        EXPECT_EQ(game.GetBoard().ArmLength(Side::Right), onRight);
+        EXPECT_EQ(game.GetBoard().ArmLength(Side::Left), 27 - onRight);
+        EXPECT_NE(game.FindFreeCell(Side::Left), -1);
+        EXPECT_NE(game.FindFreeCell(Side::Right), -1);
+        EXPECT_FALSE(game.IsOnLeftArm(game.FindFreeCell(Side::Right)));
+        EXPECT_TRUE(game.IsOnLeftArm(game.FindFreeCell(Side::Left)));
     }
 }
 

@@ -37,7 +37,11 @@ TEST_P(ChooseTileTest, PicksThePosition) {
     const ChoiceCase& c = GetParam();
     const Hand hand = MakeHand(c.hand);
     ScriptedRandom random({c.r});
-    EXPECT_EQ(ChooseTile({hand, c.candidates, c.e1, c.e2, c.played, c.difficulty}, random), c.expected);
+    SlotList candidates;
+    for (const int s : c.candidates) candidates.push_back(static_cast<std::uint8_t>(s));
+    MemorySettingsStore store;  // the difficulty as the store holds it
+    store.Write(section::Options, key::Difficulty, c.difficulty);
+    EXPECT_EQ(ChooseTile({hand, candidates, c.e1, c.e2, c.played, StoredDifficulty(store)}, random), c.expected);
     EXPECT_EQ(random.drawn, std::string_view(c.difficulty) == "2" || std::string_view(c.difficulty) == "3" ? 0 : 1);
 }
 
@@ -67,12 +71,13 @@ TEST_F(ComputerMoveTest, ArmChoice) {
     };
     for (const Case& c : cases) {
         Position(c.low, c.high, {{0, 0}}, c.hand);
-        GameProbe::Computer(game) = MakeHand(c.hand);
-        GameProbe::Computer(game)[2] = Tile{0, 1, 1};  // keep a second tile so the hand goes on
+        Tiles hand = c.hand;
+        hand.push_back({0, 1});  // keep a second tile so the hand goes on
+        SetHand(game, Seat::Computer, MakeHand(hand));
         game.ComputerMove();
-        EXPECT_EQ(game.FindArmEnd(0).value, c.endLeft) << c.low << "-" << c.high;
-        EXPECT_EQ(game.FindArmEnd(1).value, c.endRight) << c.low << "-" << c.high;
-        EXPECT_EQ(c.side == 0 ? game.LeftArmLength() : game.RightArmLength(), 1);
+        EXPECT_EQ(game.FindArmEnd(Side::Left).value, c.endLeft) << c.low << "-" << c.high;
+        EXPECT_EQ(game.FindArmEnd(Side::Right).value, c.endRight) << c.low << "-" << c.high;
+        EXPECT_EQ(c.side == 0 ? game.GetBoard().ArmLength(Side::Left) : game.GetBoard().ArmLength(Side::Right), 1);
         EXPECT_EQ(random.reseeds, 1);  // reseeded on every move with a candidate
         random.reseeds = 0;
     }
@@ -83,31 +88,31 @@ TEST_F(ComputerMoveTest, DrawsOneTileAtATimeWithANoticeEach) {
     random.Set(RandomForTiles({4, 7}));  // first 0-3 (no fit), then 0-6 (fits)
     game.ComputerMove();
     EXPECT_EQ(shell.Notices(), (std::vector<std::string>{"Pido una ficha", "Pido una ficha"}));
-    EXPECT_EQ(game.DrawnCount(), 2);
-    EXPECT_EQ(HandCount(game.ComputerHand()), 2);  // 0-2 and 0-3 left, 0-6 laid
-    EXPECT_EQ(game.FindArmEnd(0).value, 0);
+    EXPECT_EQ(game.GetPosition().Bones().Drawn(), 2);
+    EXPECT_EQ(game.ComputerHand().Count(), 2);  // 0-2 and 0-3 left, 0-6 laid
+    EXPECT_EQ(game.FindArmEnd(Side::Left).value, 0);
 }
 
 TEST_F(ComputerMoveTest, PassesWhenNoDrawIsLeft) {
     Set(section::Options, key::Helping, "1");
     Set(section::Options, key::Language, "1");
     Position(6, 6, {{1, 6}}, {{0, 2}});
-    GameProbe::Drawn(game) = 12;
+    SetDrawn(game, 12);
     game.ComputerMove();
     EXPECT_EQ(shell.Notices(), (std::vector<std::string>{"I Pass"}));
-    EXPECT_TRUE(game.LastTurnPassed());
-    EXPECT_EQ(game.HintSlots(), (std::vector<int>{1}));
-    EXPECT_EQ(game.HandNumber(), 0);
+    EXPECT_TRUE(game.GetPosition().LastTurnPassed());
+    EXPECT_EQ(Slots(game.HintSlots()), (std::vector<int>{1}));
+    EXPECT_EQ(game.GetMatch().HandNumber(), 0);
 }
 
 TEST_F(ComputerMoveTest, BlockedAfterThePersonsPassWhateverAhogoSays) {
     Set(section::Options, key::Ahogo, "0");
     Position(6, 6, {{1, 2}}, {{0, 2}});
-    GameProbe::Drawn(game) = 12;
-    GameProbe::Passed(game) = true;
+    SetDrawn(game, 12);
+    SetPassed(game, true);
     game.ComputerMove();
     EXPECT_EQ(shell.Notices(), (std::vector<std::string>{"Juego ahogado"}));
-    EXPECT_EQ(game.HandNumber(), 1);
+    EXPECT_EQ(game.GetMatch().HandNumber(), 1);
 }
 
 TEST_F(ComputerMoveTest, LayingItsLastTileEndsTheHandWithoutHints) {
@@ -117,20 +122,20 @@ TEST_F(ComputerMoveTest, LayingItsLastTileEndsTheHandWithoutHints) {
     for (float r : RandomForTiles({2, 28, 3, 4, 5, 6, 9, 10, 11, 12, 13, 15, 16, 17})) script.push_back(r);
     random.Set(script);
     game.ComputerMove();
-    EXPECT_EQ(game.ComputerTotal(), 2);
-    EXPECT_EQ(game.HandNumber(), 1);
+    EXPECT_EQ(game.GetMatch().ComputerTotal(), 2);
+    EXPECT_EQ(game.GetMatch().HandNumber(), 1);
     EXPECT_EQ(game.Cells()[0].Face.value, 6);  // the next hand's opening 6-6 is already laid
-    EXPECT_EQ(HandCount(game.PlayerHand()), 7);
+    EXPECT_EQ(game.PlayerHand().Count(), 7);
 }
 
 TEST_F(ComputerMoveTest, PlayedValuesCountADoubleOnce) {
     Position(4, 5, {{0, 0}}, {{4, 4}, {2, 5}, {0, 1}});
     game.ComputerPlaysTile(1);
-    EXPECT_EQ(game.PlayedValueCount()[4], 2);  // the opening 4-5 and the 4-4
+    EXPECT_EQ(game.GetPosition().Played()[4], 2);  // the opening 4-5 and the 4-4
     game.ComputerPlaysTile(1);
-    EXPECT_EQ(game.PlayedValueCount()[2], 1);
-    EXPECT_EQ(game.PlayedValueCount()[5], 2);
-    EXPECT_EQ(HandCount(game.ComputerHand()), 1);
+    EXPECT_EQ(game.GetPosition().Played()[2], 1);
+    EXPECT_EQ(game.GetPosition().Played()[5], 2);
+    EXPECT_EQ(game.ComputerHand().Count(), 1);
     EXPECT_EQ(game.ComputerHand()[1].High, 1);
 }
 

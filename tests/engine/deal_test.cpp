@@ -1,6 +1,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/clock_random_source.h"
 #include "support/game_fixture.h"
 
 namespace corvanda::testing {
@@ -30,9 +31,11 @@ class RemoveFromHandTest : public ::testing::TestWithParam<RemoveCase> {};
 
 TEST_P(RemoveFromHandTest, ClosesTheGap) {
     Hand hand = MakeHand(GetParam().before);
-    RemoveFromHand(hand, GetParam().slot);
+    const Tile removed = hand.Remove(GetParam().slot);
+    EXPECT_FALSE(removed.IsEmpty());
     const Hand expected = MakeHand(GetParam().after);
-    for (int s = 1; s <= kHandSlots; ++s) {
+    EXPECT_EQ(hand.Count(), expected.Count());
+    for (int s = 1; s <= 21; ++s) {
         EXPECT_EQ(hand[s].Low, expected[s].Low) << "slot " << s;
         EXPECT_EQ(hand[s].High, expected[s].High) << "slot " << s;
     }
@@ -49,11 +52,16 @@ TEST(HandTest, TwentyTilesLeaveSlotTwentyOneEmpty) {
     Tiles twenty;
     for (int i = 0; i < 20; ++i) twenty.push_back({i % 7, 6});
     const Hand hand = MakeHand(twenty);
-    EXPECT_EQ(FirstEmptySlot(hand), 21);
+    EXPECT_EQ(hand.FirstEmptySlot(), 21);
     EXPECT_TRUE(hand[21].IsEmpty());
+    Hand full = hand;
+    full.Add(T(0, 0));  // a twenty-first tile has no slot
+    EXPECT_EQ(full, hand);
     Hand copy = hand;
-    RemoveFromHand(copy, 20);
-    EXPECT_EQ(FirstEmptySlot(copy), 20);
+    copy.Remove(20);
+    EXPECT_EQ(copy.FirstEmptySlot(), 20);
+    EXPECT_TRUE(copy.Remove(20).IsEmpty());  // no tile there any more
+    EXPECT_EQ(copy.Count(), 19);
 }
 
 class DealTest : public GameTest {};
@@ -66,7 +74,7 @@ TEST_F(DealTest, GoldenSequence) {
     const Tiles person{{0, 0}, {2, 3}, {3, 6}, {5, 5}, {2, 5}, {0, 1}, {0, 4}};
     const Tiles computer{{6, 6}, {1, 1}, {0, 2}, {1, 2}, {1, 6}, {4, 5}, {3, 3}};
     const Hand p = MakeHand(person), c = MakeHand(computer);
-    for (int s = 1; s <= kHandSlots; ++s) {
+    for (int s = 1; s <= 21; ++s) {
         EXPECT_EQ(game.PlayerHand()[s].Low, p[s].Low) << s;
         EXPECT_EQ(game.PlayerHand()[s].High, p[s].High) << s;
         EXPECT_EQ(game.ComputerHand()[s].Low, c[s].Low) << s;
@@ -88,11 +96,11 @@ TEST_F(DealTest, FourteenDifferentTilesTakenAndTheRestInTheBoneyard) {
         EXPECT_EQ(dealt.size(), 14u);
         int taken = 0;
         for (int k = 1; k <= kSetSize; ++k) {
-            taken += g.Tiles()[k].Taken;
-            EXPECT_EQ(g.Tiles()[k].Taken == 1, dealt.count(k) == 1) << k;
+            taken += g.GetPosition().Bones().Tiles()[k].Taken;
+            EXPECT_EQ(g.GetPosition().Bones().Tiles()[k].Taken == 1, dealt.count(k) == 1) << k;
         }
         EXPECT_EQ(taken, 14);
-        for (int s = 8; s <= kHandSlots; ++s) {
+        for (int s = 8; s <= 21; ++s) {
             EXPECT_TRUE(g.PlayerHand()[s].IsEmpty());
             EXPECT_EQ(g.ComputerHand()[s].High, 7);
         }
@@ -103,15 +111,15 @@ TEST_F(DealTest, DrawnTileReturnsToTheSetAtTheNextDeal) {
     random.Set(RandomForTiles({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 28}));
     game.DealTiles();
     EXPECT_EQ(TileNumber(game.DrawRandomTile()), 28);
-    EXPECT_EQ(game.Tiles()[28].Taken, 1);
+    EXPECT_EQ(game.GetPosition().Bones().Tiles()[28].Taken, 1);
     random.Set(RandomForTiles({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
     game.DealTiles();
-    EXPECT_EQ(game.Tiles()[28].Taken, 0);
+    EXPECT_EQ(game.GetPosition().Bones().Tiles()[28].Taken, 0);
 }
 
 TEST_F(DealTest, EdgesOfTheUnitInterval) {
     random.Set({0.0f});
-    GameProbe::Set(game) = FreshTileSet();
+    EditPosition(game, [](corvanda::Position& p) { p.Bones().Refill(); });
     EXPECT_EQ(TileNumber(game.DrawRandomTile()), 1);
     random.Set({std::nextafter(1.0f, 0.0f)});
     EXPECT_EQ(TileNumber(game.DrawRandomTile()), 28);

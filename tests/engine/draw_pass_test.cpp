@@ -22,10 +22,10 @@ TEST_P(AllowanceTest, DrawsUntilTheReserveIsReachedThenPasses) {
         ASSERT_EQ(game.DrawButton(), DrawButtonState::Draw) << "before draw " << i;
         game.DrawButtonClick();
     }
-    EXPECT_EQ(game.DrawnCount(), GetParam().draws);
+    EXPECT_EQ(game.GetPosition().Bones().Drawn(), GetParam().draws);
     EXPECT_EQ(game.DrawButton(), DrawButtonState::Pass);
-    EXPECT_EQ(game.BoneyardShown(), 14 - GetParam().draws);
-    EXPECT_EQ(HandCount(game.PlayerHand()), 1 + GetParam().draws);
+    EXPECT_EQ(game.GetPosition().Bones().Shown(), 14 - GetParam().draws);
+    EXPECT_EQ(game.PlayerHand().Count(), 1 + GetParam().draws);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reserves, AllowanceTest,
@@ -33,21 +33,21 @@ INSTANTIATE_TEST_SUITE_P(Reserves, AllowanceTest,
                                            AllowanceCase{"abc", 12}));
 
 TEST_F(DrawPassTest, ComputersDrawsUseTheSameAllowance) {
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(game.ComputerDraws(), 0);
-    EXPECT_EQ(game.ComputerDraws(), 1);
+    for (int i = 0; i < 12; ++i) EXPECT_TRUE(game.ComputerDraws());
+    EXPECT_FALSE(game.ComputerDraws());  // the allowance is used up
     EXPECT_EQ(game.DrawButton(), DrawButtonState::Pass);
-    EXPECT_EQ(HandCount(game.ComputerHand()), 13);
+    EXPECT_EQ(game.ComputerHand().Count(), 13);
 }
 
 TEST_F(DrawPassTest, NoMoreDrawsWhenTheReserveGrewDuringTheHand) {
-    GameProbe::Drawn(game) = 10;
+    SetDrawn(game, 10);
     Set(section::Options, key::Reserve, "5");  // the allowance is now 9, and the button still says Draw
     game.DrawButtonClick();
     EXPECT_EQ(shell.Asks(), (std::vector<std::string>{"Ya no mas"}));
     EXPECT_EQ(shell.lastTitle, "Corvanda");
     EXPECT_EQ(shell.lastIcon, Icon::None);
-    EXPECT_EQ(HandCount(game.PlayerHand()), 1);
-    EXPECT_EQ(game.DrawnCount(), 10);
+    EXPECT_EQ(game.PlayerHand().Count(), 1);
+    EXPECT_EQ(game.GetPosition().Bones().Drawn(), 10);
     EXPECT_EQ(game.DrawButton(), DrawButtonState::Pass);  // so that the person can still pass
 }
 
@@ -59,16 +59,16 @@ TEST_F(DrawPassTest, ReserveThatAllowsNoDrawStillLetsThePersonPass) {
     EXPECT_EQ(shell.Asks(), (std::vector<std::string>{"Ya no mas"}));
     game.DrawButtonClick();  // the pass: the computer cannot move or draw either, so the hand is blocked
     EXPECT_EQ(shell.Notices(), (std::vector<std::string>{"Juego ahogado"}));
-    EXPECT_EQ(game.HandNumber(), 1);
+    EXPECT_EQ(game.GetMatch().HandNumber(), 1);
 }
 
 TEST_F(DrawPassTest, PassRefusedWhileATileCanBePlayed) {
     Position(3, 5, {{0, 1}, {5, 6}}, {{0, 2}});
-    GameProbe::Button(game) = DrawButtonState::Pass;
+    game.SetUp(DrawButtonState::Pass);
     game.DrawButtonClick();
     EXPECT_EQ(shell.Asks(), (std::vector<std::string>{"Ud. tiene fichas que se pueden jugar"}));
     EXPECT_EQ(shell.lastIcon, Icon::Exclamation);
-    EXPECT_FALSE(game.LastTurnPassed());
+    EXPECT_FALSE(game.GetPosition().LastTurnPassed());
     EXPECT_EQ(shell.Count("busy"), 0);
 }
 
@@ -76,33 +76,33 @@ TEST_F(DrawPassTest, PassAfterTheComputersPassEndsTheHandAsBlocked) {
     for (const char* language : {"0", "1"}) {
         SetUp();
         Set(section::Options, key::Language, language);
-        GameProbe::Button(game) = DrawButtonState::Pass;
-        GameProbe::Drawn(game) = 12;
-        GameProbe::Passed(game) = true;
+        game.SetUp(DrawButtonState::Pass);
+        SetDrawn(game, 12);
+        SetPassed(game, true);
         game.DrawButtonClick();
         EXPECT_EQ(shell.Notices(),
                   (std::vector<std::string>{language[0] == '1' ? "Blocked game" : "Juego ahogado"}));
-        EXPECT_EQ(game.PlayerTotal(), 2);  // 1 pip against 2: the person scores the computer's pips
+        EXPECT_EQ(game.GetMatch().PlayerTotal(), 2);  // 1 pip against 2: the person scores the computer's pips
         EXPECT_EQ(shell.Count("sheet"), 1);
     }
 }
 
 TEST_F(DrawPassTest, PersonsPassHandsTheTurnToTheComputer) {
     Position(6, 6, {{0, 1}}, {{2, 6}, {0, 3}});
-    GameProbe::Button(game) = DrawButtonState::Pass;
-    GameProbe::Drawn(game) = 12;
+    game.SetUp(DrawButtonState::Pass);
+    SetDrawn(game, 12);
     game.DrawButtonClick();
     EXPECT_EQ(shell.Count("busy"), 1);
-    EXPECT_EQ(HandCount(game.ComputerHand()), 1);  // it laid the 2-6
-    EXPECT_FALSE(game.LastTurnPassed());
+    EXPECT_EQ(game.ComputerHand().Count(), 1);  // it laid the 2-6
+    EXPECT_FALSE(game.GetPosition().LastTurnPassed());
     EXPECT_EQ(shell.Count("arrow"), 1);
 
     Position(6, 6, {{0, 1}}, {{0, 3}});  // now the computer cannot answer: the hand is blocked
-    GameProbe::Button(game) = DrawButtonState::Pass;
-    GameProbe::Drawn(game) = 12;
+    game.SetUp(DrawButtonState::Pass);
+    SetDrawn(game, 12);
     game.DrawButtonClick();
     EXPECT_EQ(shell.Notices(), (std::vector<std::string>{"Juego ahogado"}));
-    EXPECT_EQ(game.HandNumber(), 1);
+    EXPECT_EQ(game.GetMatch().HandNumber(), 1);
 }
 
 }  // namespace

@@ -7,26 +7,24 @@ class HintsTest : public GameTest {};
 
 TEST_F(HintsTest, ShowAddAndRemove) {
     Position(3, 5, {{0, 1}, {3, 3}, {2, 4}, {1, 5}}, {{0, 0}});
-    game.UpdateHints(1);
+    game.UpdateHints(HintMode::Remove);
     EXPECT_EQ(game.HintCount(), -1);
-    game.UpdateHints(0);
-    EXPECT_EQ(game.HintSlots(), (std::vector<int>{2, 4}));  // a double fits on its value
+    game.UpdateHints(HintMode::Show);
+    EXPECT_EQ(Slots(game.HintSlots()), (std::vector<int>{2, 4}));  // a double fits on its value
     EXPECT_EQ(game.HintCount(), 3);
     EXPECT_EQ(shell.Count("repaint"), 1);
 
-    GameProbe::Player(game)[1] = Tile{5, 6, 1};  // ends or hand changed: shown markers stay as they are
-    game.UpdateHints(0);
-    EXPECT_EQ(game.HintSlots(), (std::vector<int>{2, 4}));
+    SetHand(game, Seat::Person, MakeHand({{5, 6}, {3, 3}, {2, 4}, {1, 5}}));  // ends or hand changed: shown markers stay as they are
+    game.UpdateHints(HintMode::Show);
+    EXPECT_EQ(Slots(game.HintSlots()), (std::vector<int>{2, 4}));
 
-    GameProbe::Player(game)[5] = Tile{0, 5, 1};  // as if just drawn into slot 5
-    game.UpdateHints(2);
-    EXPECT_EQ(game.HintSlots(), (std::vector<int>{2, 4, 5}));
-    GameProbe::Player(game)[6] = Tile{0, 2, 1};
-    game.UpdateHints(2);
+    SetHand(game, Seat::Person, MakeHand({{5, 6}, {3, 3}, {2, 4}, {1, 5}, {0, 5}}));  // as if just drawn into slot 5
+    game.UpdateHints(HintMode::AddDrawn);
+    EXPECT_EQ(Slots(game.HintSlots()), (std::vector<int>{2, 4, 5}));
+    SetHand(game, Seat::Person, MakeHand({{5, 6}, {3, 3}, {2, 4}, {1, 5}, {0, 5}, {0, 2}}));
+    game.UpdateHints(HintMode::AddDrawn);
     EXPECT_EQ(game.HintCount(), 4);
-    game.UpdateHints(7);  // any other mode does nothing
-    EXPECT_EQ(game.HintCount(), 4);
-    game.UpdateHints(1);
+    game.UpdateHints(HintMode::Remove);
     EXPECT_TRUE(game.HintSlots().empty());
     EXPECT_EQ(game.HintCount(), -1);
 }
@@ -35,10 +33,10 @@ TEST_F(HintsTest, OnWithNothingToMarkThenADrawnTileFits) {
     Set(section::Options, key::Helping, "1");
     Position(6, 6, {{0, 1}}, {{0, 2}});
     random.Set(RandomForTiles({28 - 1}));  // 5-6
-    game.UpdateHints(0);
+    game.UpdateHints(HintMode::Show);
     EXPECT_EQ(game.HintCount(), 1);
     game.DrawButtonClick();
-    EXPECT_EQ(game.HintSlots(), (std::vector<int>{2}));
+    EXPECT_EQ(Slots(game.HintSlots()), (std::vector<int>{2}));
 }
 
 struct BlockedCase {
@@ -62,10 +60,10 @@ TEST_P(BlockedTest, EndsTheHandOnlyWhenBothEndsAreExhaustedAndTheOptionIsOn) {
     const BlockedCase& c = GetParam();
     Set(section::Options, key::Ahogo, c.ahogo);
     Position(c.low, c.high, {{0, 1}}, {{0, 2}});
-    GameProbe::BoardCount(game) = c.count;
+    EditPosition(game, [&](corvanda::Position& p) { p.SetOnBoard(c.count); });
     EXPECT_EQ(game.CheckBlocked(), c.blocked);
     EXPECT_EQ(shell.Notices(), c.blocked ? std::vector<std::string>{"Juego ahogado"} : std::vector<std::string>{});
-    EXPECT_EQ(game.HandNumber(), c.blocked ? 1 : 0);
+    EXPECT_EQ(game.GetMatch().HandNumber(), c.blocked ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BlockedTest, ::testing::ValuesIn(kBlocked),

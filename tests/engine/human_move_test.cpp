@@ -33,20 +33,20 @@ TEST_F(HumanMoveTest, SignFollowsWhetherTheDropWouldBeAccepted) {
 
 TEST_F(HumanMoveTest, AcceptedDropLaysTheTileAndStartsTheComputersTurn) {
     game.DragDrop(4, 5);  // 5-6 on the right arm
-    EXPECT_EQ(game.FindArmEnd(1).value, 6);
-    EXPECT_EQ(HandCount(game.PlayerHand()), 4);
+    EXPECT_EQ(game.FindArmEnd(Side::Right).value, 6);
+    EXPECT_EQ(game.PlayerHand().Count(), 4);
     EXPECT_EQ(game.PlayerHand()[2].Low, 3);  // the tiles behind close up
-    EXPECT_EQ(game.PlayedValueCount()[6], 1);
+    EXPECT_EQ(game.GetPosition().Played()[6], 1);
     EXPECT_EQ(shell.Count("busy"), 1);
     EXPECT_EQ(shell.Count("timer"), 1);
     EXPECT_FALSE(game.AcceptsInput());
     game.DragDrop(1, 2);  // nothing more until the computer has moved
-    EXPECT_EQ(HandCount(game.PlayerHand()), 4);
+    EXPECT_EQ(game.PlayerHand().Count(), 4);
 
     game.Timer1Tick();
     EXPECT_TRUE(game.AcceptsInput());
     EXPECT_EQ(shell.Count("arrow"), 1);
-    EXPECT_EQ(HandCount(game.ComputerHand()), 4);  // its only fitting tile, the 6-6, is laid
+    EXPECT_EQ(game.ComputerHand().Count(), 4);  // its only fitting tile, the 6-6, is laid
     EXPECT_EQ(game.LastCell(), 9);
     game.Timer1Tick();  // a stray tick starts nothing
     EXPECT_EQ(game.LastCell(), 9);
@@ -57,7 +57,7 @@ TEST_F(HumanMoveTest, RefusedDropsChangeNothing) {
     for (auto [picture, cell] : {std::pair{1, 4}, {7, 2}, {3, 1}, {1, 0}, {1, 99}, {0, 2}, {41, 2}})
         game.DragDrop(picture, cell);
     EXPECT_EQ(game.Cells().size(), cellsBefore);
-    EXPECT_EQ(HandCount(game.PlayerHand()), 5);
+    EXPECT_EQ(game.PlayerHand().Count(), 5);
     EXPECT_TRUE(shell.calls.empty());
 }
 
@@ -67,15 +67,15 @@ TEST_F(HumanMoveTest, LastTileEndsTheHandAtOnce) {
     game.DragDrop(1, 4);
     EXPECT_EQ(shell.Count("timer"), 0);
     EXPECT_EQ(shell.Count("sheet"), 1);
-    EXPECT_EQ(game.PlayerTotal(), 2);  // the computer's 0-0 and 1-1
-    EXPECT_EQ(game.HandNumber(), 1);
+    EXPECT_EQ(game.GetMatch().PlayerTotal(), 2);  // the computer's 0-0 and 1-1
+    EXPECT_EQ(game.GetMatch().HandNumber(), 1);
 }
 
 TEST_F(HumanMoveTest, PlayingFromTheFirstRowMovesTheEleventhTileUp) {
     Tiles eleven{{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 6}, {1, 2}, {1, 4}, {1, 6}, {2, 4}, {2, 6}, {5, 6}};
     Position(3, 5, eleven, {{0, 0}});
     game.DragDrop(2 * 11, 4);  // the 5-6 in slot 11
-    EXPECT_EQ(HandCount(game.PlayerHand()), 10);
+    EXPECT_EQ(game.PlayerHand().Count(), 10);
     Position(3, 5, eleven, {{0, 0}});
     game.DragDrop(5, 2);  // the 0-3 in slot 3
     EXPECT_EQ(game.PlayerHand()[10].High, 6);

@@ -7,23 +7,21 @@ class NewGameTest : public GameTest {
 protected:
     void SetUp() override {
         Position(3, 5, {{0, 1}, {2, 2}}, {{6, 6}, {4, 4}});
-        GameProbe::PlayerTotal(game) = 40;
-        GameProbe::ComputerTotal(game) = 30;
-        GameProbe::Hands(game) = 3;
+        SetTotals(game, 40, 30, 3);
     }
 };
 
 TEST_F(NewGameTest, NoInAMatchKeepsEverything) {
     for (int index : {0, 1}) {
         shell.answers = {Answer::No};
-        game.NewGame(index);
+        game.NewGame(static_cast<GameKind>(index));
         EXPECT_EQ(shell.Asks(), (std::vector<std::string>{"¿Abandonar el juego actual?"}));
         EXPECT_EQ(shell.lastIcon, Icon::Question);
-        EXPECT_EQ(game.PlayerTotal(), 40);
-        EXPECT_EQ(game.HandNumber(), 3);
-        EXPECT_EQ(HandCount(game.PlayerHand()), 2);
+        EXPECT_EQ(game.GetMatch().PlayerTotal(), 40);
+        EXPECT_EQ(game.GetMatch().HandNumber(), 3);
+        EXPECT_EQ(game.PlayerHand().Count(), 2);
         EXPECT_EQ(game.LastCell(), 5);
-        EXPECT_TRUE(game.MatchActive());
+        EXPECT_TRUE(game.GetMatch().Active());
         shell.Clear();
     }
 }
@@ -51,19 +49,19 @@ TEST_P(NewGameModeTest, AbandonsTheHandAndSetsTheMode) {
     const ModeCase& c = GetParam();
     Set(section::Options, key::TileStyle, c.style);
     Set(section::Options, key::Scoring, "0");
-    GameProbe::MatchMode(game) = c.fromMatch;
-    GameProbe::Drawn(game) = 5;
-    game.NewGame(c.index);
+    SetMatchActive(game, c.fromMatch);
+    SetDrawn(game, 5);
+    game.NewGame(static_cast<GameKind>(c.index));
     EXPECT_EQ(shell.Count("ask"), c.fromMatch ? 1 : 0);
     EXPECT_EQ(shell.Count("result"), 0);
     EXPECT_EQ(shell.Count("sheet"), 0);
-    EXPECT_EQ(game.MatchActive(), c.index == 1);
-    EXPECT_EQ(game.TotalText(0), c.total);
-    EXPECT_EQ(game.TotalText(1), c.total);
-    EXPECT_EQ(game.HandNumber(), 0);
-    EXPECT_EQ(game.PlayerTotal(), 0);
+    EXPECT_EQ(game.GetMatch().Active(), c.index == 1);
+    EXPECT_EQ(game.TotalText(Seat::Person), c.total);
+    EXPECT_EQ(game.TotalText(Seat::Computer), c.total);
+    EXPECT_EQ(game.GetMatch().HandNumber(), 0);
+    EXPECT_EQ(game.GetMatch().PlayerTotal(), 0);
     EXPECT_EQ(Stored(section::Options, key::Scoring), c.scoringAfter);
-    EXPECT_LE(game.DrawnCount(), 4);  // a fresh hand: at most the computer's first draws
+    EXPECT_LE(game.GetPosition().Bones().Drawn(), 4);  // a fresh hand: at most the computer's first draws
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NewGameModeTest, ::testing::ValuesIn(kModes),
@@ -71,21 +69,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, NewGameModeTest, ::testing::ValuesIn(kModes),
 
 TEST_F(GameTest, LanguageSwitchKeepsTheDrawButtonsStateAndThePracticeWord) {
     Position(3, 5, {{0, 1}}, {{6, 6}});
-    GameProbe::Button(game) = DrawButtonState::Pass;
+    game.SetUp(DrawButtonState::Pass);
     EXPECT_EQ(game.DrawButtonCaption(), "Paso");
-    game.SwitchLanguage(1);
+    game.SwitchLanguage(Language::English);
     EXPECT_EQ(Stored(section::Options, key::Language), "1");
     EXPECT_EQ(game.DrawButtonCaption(), "Pass");
-    GameProbe::Button(game) = DrawButtonState::Draw;
+    game.SetUp(DrawButtonState::Draw);
     EXPECT_EQ(game.DrawButtonCaption(), "Take a piece");
-    GameProbe::MatchMode(game) = false;
-    EXPECT_EQ(game.TotalText(1), "Practice");
-    game.SwitchLanguage(0);
+    SetMatchActive(game, false);
+    EXPECT_EQ(game.TotalText(Seat::Computer), "Practice");
+    game.SwitchLanguage(Language::Spanish);
     EXPECT_EQ(game.DrawButtonCaption(), "Pedir ficha");
-    EXPECT_EQ(game.TotalText(1), "Práctica");
+    EXPECT_EQ(game.TotalText(Seat::Computer), "Práctica");
     store.Write(section::Options, key::Language, "0");
     const auto before = store.Entries();
-    game.SwitchLanguage(0);  // the language already ticked: nothing is stored
+    game.SwitchLanguage(Language::Spanish);  // the language already ticked: nothing is stored
     EXPECT_EQ(store.Entries(), before);
 }
 

@@ -26,14 +26,14 @@ TEST_P(OpeningTest, HighestTileLeadsAndTheOtherPlayerMoves) {
     random.Set(RandomForTiles(c.deal));
     game.Initialize();
     game.DealTiles();
-    const int leader = game.PlaceOpeningTile();
-    EXPECT_EQ(leader, c.leader);
+    const Seat holder = game.PlaceOpeningTile();
+    EXPECT_EQ(Index(holder), c.leader);
     EXPECT_EQ(game.Cells()[0].Face, (CellFace{FaceKind::Level, static_cast<std::uint8_t>(c.low)}));
     EXPECT_EQ(game.Cells()[1].Face, (CellFace{FaceKind::Level, static_cast<std::uint8_t>(c.high)}));
-    EXPECT_EQ(game.Cells()[0].Tag, "Ultimo" + std::to_string(c.low));
-    EXPECT_EQ(game.Cells()[1].Tag, "Ultimo" + std::to_string(c.high));
-    EXPECT_EQ(HandCount(leader == 0 ? game.PlayerHand() : game.ComputerHand()), 6);
-    EXPECT_EQ(HandCount(leader == 0 ? game.ComputerHand() : game.PlayerHand()), 7);
+    EXPECT_EQ(game.GetBoard().Tag(0), "Ultimo" + std::to_string(c.low));
+    EXPECT_EQ(game.GetBoard().Tag(1), "Ultimo" + std::to_string(c.high));
+    EXPECT_EQ(game.GetPosition().HandOf(holder).Count(), 6);
+    EXPECT_EQ(game.GetPosition().HandOf(Other(holder)).Count(), 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OpeningTest, ::testing::ValuesIn(kOpenings),
@@ -44,7 +44,7 @@ protected:
     void BeginWith(const Tiles& person, const Tiles& computer) {
         Position(0, 0, person, computer);  // only for the boneyard marks; the board is reset next
         game.ResetBoard();
-        GameProbe::Passed(game) = true;  // a pass left over from the hand before
+        SetPassed(game, true);  // a pass left over from the hand before
         game.BeginHand();
     }
 };
@@ -53,22 +53,22 @@ TEST_F(BeginHandTest, OpeningIsCountedOnceForADoubleAndOncePerValueOtherwise) {
     BeginWith({{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 2}, {1, 3}, {1, 4}},
               {{3, 5}, {0, 5}, {1, 5}, {2, 3}, {2, 4}, {2, 5}, {3, 4}});
     const std::array<std::int16_t, 7> threeFive{0, 0, 0, 1, 0, 1, 0};
-    EXPECT_EQ(game.BoardValueCount(), threeFive);
-    EXPECT_EQ(game.PlayedValueCount(), (std::array<std::uint8_t, 7>{0, 0, 0, 1, 0, 1, 0}));
-    EXPECT_FALSE(game.LastTurnPassed());
+    EXPECT_EQ(game.GetPosition().OnBoard(), threeFive);
+    EXPECT_EQ(game.GetPosition().Played(), (std::array<std::uint8_t, 7>{0, 0, 0, 1, 0, 1, 0}));
+    EXPECT_FALSE(game.GetPosition().LastTurnPassed());
     EXPECT_EQ(shell.Count("notice"), 0);  // the person moves next: nothing else happened
     EXPECT_EQ(game.LastCell(), 5);
 
     BeginWith({{0, 1}, {0, 3}, {0, 4}, {1, 2}, {1, 3}, {1, 4}, {5, 6}},
               {{2, 2}, {0, 5}, {1, 5}, {2, 3}, {2, 4}, {0, 6}, {1, 6}});
-    EXPECT_EQ(game.BoardValueCount(), (std::array<std::int16_t, 7>{0, 0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(game.GetPosition().OnBoard(), (std::array<std::int16_t, 7>{0, 0, 1, 0, 0, 0, 0}));
 }
 
 TEST_F(BeginHandTest, FreePlacesOutlinedAndTheComputerAnswersThePersonsOpening) {
     BeginWith({{6, 6}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 2}, {1, 3}},
               {{4, 6}, {0, 5}, {1, 5}, {2, 3}, {2, 4}, {0, 0}, {1, 1}});
-    EXPECT_EQ(HandCount(game.PlayerHand()), 6);
-    EXPECT_EQ(HandCount(game.ComputerHand()), 6);  // it laid its 4-6 at once
+    EXPECT_EQ(game.PlayerHand().Count(), 6);
+    EXPECT_EQ(game.ComputerHand().Count(), 6);  // it laid its 4-6 at once
     EXPECT_EQ(game.LastCell(), 7);
     // Both ends were 6, so the 4-6 went on the left arm; the right arm's first place is still free.
     EXPECT_EQ(game.Cells()[4].Face.kind, FaceKind::OutlineLeft);
@@ -80,7 +80,7 @@ TEST_F(BeginHandTest, HintsShownWhenThePersonMovesFirstAndHelpingIsOn) {
     Set(section::Options, key::Helping, "1");
     BeginWith({{0, 1}, {0, 2}, {0, 3}, {0, 6}, {1, 2}, {1, 3}, {1, 4}},
               {{5, 6}, {0, 5}, {1, 5}, {2, 3}, {2, 4}, {0, 4}, {1, 6}});
-    EXPECT_EQ(game.HintSlots(), (std::vector<int>{4}));  // only 0-6 fits 5 or 6
+    EXPECT_EQ(Slots(game.HintSlots()), (std::vector<int>{4}));  // only 0-6 fits 5 or 6
     EXPECT_EQ(game.HintCount(), 2);
 }
 
@@ -89,14 +89,14 @@ TEST_F(GameTest, NextHandStartsWithTheDrawButtonAndAFullBoneyard) {
     DealAndBegin({2, 28, 3, 4, 5, 6, 9, 10, 11, 12, 13, 15, 16, 17});  // computer leads 6-6
     for (int i = 0; i < 9; ++i) game.DrawButtonClick();
     ASSERT_EQ(game.DrawButton(), DrawButtonState::Pass);
-    GameProbe::Passed(game) = true;
+    SetPassed(game, true);
     random.Set(RandomForTiles({2, 28, 3, 4, 5, 6, 9, 10, 11, 12, 13, 15, 16, 17}));
-    game.EndHand(255);
+    game.EndHand(EndMode::Abandon);
     EXPECT_EQ(game.DrawButton(), DrawButtonState::Draw);
-    EXPECT_EQ(game.DrawnCount(), 0);
-    EXPECT_EQ(game.BoneyardShown(), 14);
-    EXPECT_FALSE(game.LastTurnPassed());
-    EXPECT_EQ(HandCount(game.PlayerHand()), 7);
+    EXPECT_EQ(game.GetPosition().Bones().Drawn(), 0);
+    EXPECT_EQ(game.GetPosition().Bones().Shown(), 14);
+    EXPECT_FALSE(game.GetPosition().LastTurnPassed());
+    EXPECT_EQ(game.PlayerHand().Count(), 7);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ struct Session {
             game.Timer1Tick();
             return;
         }
-        const int n = HandCount(game.PlayerHand());
+        const int n = game.PlayerHand().Count();
         switch (person.Pick(4)) {
             case 0:
             case 1:

@@ -4,10 +4,10 @@ namespace corvanda::testing {
 namespace {
 
 TEST(HandPipsTest, LoneDoubleBlankCountsTen) {
-    EXPECT_EQ(Game::HandPips(MakeHand({{0, 0}})), 10);
-    EXPECT_EQ(Game::HandPips(MakeHand({{0, 0}, {0, 1}})), 1);
-    EXPECT_EQ(Game::HandPips(MakeHand({})), 0);
-    EXPECT_EQ(Game::HandPips(MakeHand({{3, 4}, {0, 1}})), 8);
+    EXPECT_EQ(HandPips(MakeHand({{0, 0}})), 10);
+    EXPECT_EQ(HandPips(MakeHand({{0, 0}, {0, 1}})), 1);
+    EXPECT_EQ(HandPips(MakeHand({})), 0);
+    EXPECT_EQ(HandPips(MakeHand({{3, 4}, {0, 1}})), 8);
 }
 
 struct ScoreCase {
@@ -38,12 +38,12 @@ TEST_P(ScoreTest, PointsOfTheHand) {
     const ScoreCase& c = GetParam();
     Set(section::Options, key::Scoring, c.type);
     Position(3, 5, c.player, c.computer);
-    game.EndHand(0);
-    EXPECT_EQ(game.Sheet().rows[0].player, c.playerPoints);
-    EXPECT_EQ(game.Sheet().rows[0].computer, c.computerPoints);
-    EXPECT_EQ(game.PlayerTotal(), c.playerPoints);
-    EXPECT_EQ(game.HandNumber(), 1);
-    EXPECT_EQ(game.TotalText(0), std::to_string(c.playerPoints));
+    game.EndHand(EndMode::Scored);
+    EXPECT_EQ(game.GetMatch().Sheet().rows[0].player, c.playerPoints);
+    EXPECT_EQ(game.GetMatch().Sheet().rows[0].computer, c.computerPoints);
+    EXPECT_EQ(game.GetMatch().PlayerTotal(), c.playerPoints);
+    EXPECT_EQ(game.GetMatch().HandNumber(), 1);
+    EXPECT_EQ(game.TotalText(Seat::Person), std::to_string(c.playerPoints));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScoreTest, ::testing::ValuesIn(kScores),
@@ -53,50 +53,50 @@ class SheetTest : public GameTest {};
 
 TEST_F(SheetTest, RowsStrikeMarksAndScroll) {
     Position(3, 5, {}, {{0, 1}});
-    game.EndHand(0);
-    EXPECT_TRUE(game.Sheet().rows[0].shown);
-    EXPECT_FALSE(game.Sheet().rows[1].shown);
-    EXPECT_FALSE(game.Sheet().struck[0]);
+    game.EndHand(EndMode::Scored);
+    EXPECT_TRUE(game.GetMatch().Sheet().rows[0].shown);
+    EXPECT_FALSE(game.GetMatch().Sheet().rows[1].shown);
+    EXPECT_FALSE(game.GetMatch().Sheet().struck[0]);
     for (int i = 0; i < 2; ++i) {
-        GameProbe::Player(game) = MakeHand({});
-        GameProbe::Computer(game) = MakeHand({{0, 1}});
-        game.EndHand(0);
+        SetHand(game, Seat::Person, MakeHand({}));
+        SetHand(game, Seat::Computer, MakeHand({{0, 1}}));
+        game.EndHand(EndMode::Scored);
     }
-    EXPECT_TRUE(game.Sheet().rows[2].shown);
-    EXPECT_TRUE(game.Sheet().struck[0]);
-    EXPECT_TRUE(game.Sheet().struck[1]);
-    EXPECT_FALSE(game.Sheet().struck[2]);
-    EXPECT_EQ(game.Sheet().rows[2].player, 3);
+    EXPECT_TRUE(game.GetMatch().Sheet().rows[2].shown);
+    EXPECT_TRUE(game.GetMatch().Sheet().struck[0]);
+    EXPECT_TRUE(game.GetMatch().Sheet().struck[1]);
+    EXPECT_FALSE(game.GetMatch().Sheet().struck[2]);
+    EXPECT_EQ(game.GetMatch().Sheet().rows[2].player, 3);
     for (int i = 0; i < 8; ++i) {
-        GameProbe::Player(game) = MakeHand({});
-        GameProbe::Computer(game) = MakeHand({{0, i == 7 ? 2 : 1}});
-        game.EndHand(0);
+        SetHand(game, Seat::Person, MakeHand({}));
+        SetHand(game, Seat::Computer, MakeHand({{0, i == 7 ? 2 : 1}}));
+        game.EndHand(EndMode::Scored);
     }
     // Eleven hands: 1, 2, ..., 10, then 12. The first row has scrolled off.
-    EXPECT_EQ(game.HandNumber(), 10);
-    EXPECT_EQ(game.Sheet().rows[0].player, 2);
-    EXPECT_EQ(game.Sheet().rows[8].player, 10);
-    EXPECT_EQ(game.Sheet().rows[9].player, 12);
-    EXPECT_EQ(game.PlayerTotal(), 12);
-    for (bool struck : game.Sheet().struck) EXPECT_TRUE(struck);
+    EXPECT_EQ(game.GetMatch().HandNumber(), 10);
+    EXPECT_EQ(game.GetMatch().Sheet().rows[0].player, 2);
+    EXPECT_EQ(game.GetMatch().Sheet().rows[8].player, 10);
+    EXPECT_EQ(game.GetMatch().Sheet().rows[9].player, 12);
+    EXPECT_EQ(game.GetMatch().PlayerTotal(), 12);
+    for (bool struck : game.GetMatch().Sheet().struck) EXPECT_TRUE(struck);
 }
 
 TEST_F(SheetTest, AbandonedHandWritesNothing) {
     Position(3, 5, {}, {{6, 6}});
-    game.EndHand(255);
-    EXPECT_EQ(game.HandNumber(), 0);
-    EXPECT_FALSE(game.Sheet().rows[0].shown);
+    game.EndHand(EndMode::Abandon);
+    EXPECT_EQ(game.GetMatch().HandNumber(), 0);
+    EXPECT_FALSE(game.GetMatch().Sheet().rows[0].shown);
     EXPECT_EQ(shell.Count("sheet"), 0);
 }
 
 TEST_F(SheetTest, PracticeScoresUnseen) {
     Position(3, 5, {}, {{6, 6}});
-    GameProbe::MatchMode(game) = false;
-    game.EndHand(0);
+    SetMatchActive(game, false);
+    game.EndHand(EndMode::Scored);
     EXPECT_EQ(shell.Count("sheet"), 0);
-    EXPECT_EQ(game.TotalText(0), "Práctica");
-    EXPECT_EQ(game.TotalText(1), "Práctica");
-    EXPECT_EQ(game.HandNumber(), 1);
+    EXPECT_EQ(game.TotalText(Seat::Person), "Práctica");
+    EXPECT_EQ(game.TotalText(Seat::Computer), "Práctica");
+    EXPECT_EQ(game.GetMatch().HandNumber(), 1);
 }
 
 struct MatchEndCase {
@@ -123,23 +123,21 @@ TEST_P(MatchEndTest, ResultShownRecordedAndTheNextMatchBegins) {
     Set(section::Stats, c.statKey, "4");
     Set(section::GameTo, "0", "0");  // to 101; with no key the match would go to 151
     Position(3, 5, c.player, c.computer);
-    GameProbe::PlayerTotal(game) = c.playerBefore;
-    GameProbe::ComputerTotal(game) = c.computerBefore;
-    GameProbe::Hands(game) = 1;
-    auto& sheet = const_cast<ScoreSheet&>(game.Sheet());
+    SetTotals(game, c.playerBefore, c.computerBefore, 1);
+    auto& sheet = const_cast<ScoreSheet&>(game.GetMatch().Sheet());
     sheet.rows[0] = {c.playerBefore, c.computerBefore, true};
-    game.EndHand(0);
+    game.EndHand(EndMode::Scored);
     EXPECT_EQ(shell.Count("sheet"), 1);
     ASSERT_EQ(shell.Count("result"), 1);
     EXPECT_EQ(shell.lastResult.playerWon, c.won);
     EXPECT_EQ(shell.Of("result").front(), c.scoreLine);
     EXPECT_EQ(Stored(section::Stats, c.statKey), "5");
-    EXPECT_EQ(game.PlayerTotal(), 0);
-    EXPECT_EQ(game.ComputerTotal(), 0);
-    EXPECT_EQ(game.HandNumber(), 0);
-    EXPECT_FALSE(game.Sheet().rows[0].shown);
+    EXPECT_EQ(game.GetMatch().PlayerTotal(), 0);
+    EXPECT_EQ(game.GetMatch().ComputerTotal(), 0);
+    EXPECT_EQ(game.GetMatch().HandNumber(), 0);
+    EXPECT_FALSE(game.GetMatch().Sheet().rows[0].shown);
     EXPECT_EQ(shell.Count("hide-sheet"), 1);
-    EXPECT_EQ(game.TotalText(0), "0");
+    EXPECT_EQ(game.TotalText(Seat::Person), "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MatchEndTest, ::testing::ValuesIn(kMatchEnds),
@@ -147,14 +145,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, MatchEndTest, ::testing::ValuesIn(kMatchEnds),
 
 TEST_F(GameTest, RecordResultWritesOneKeyOfTheDifficulty) {
     Set(section::Options, key::Difficulty, "2");
-    game.RecordResult(1);
+    game.RecordResult(Outcome::Won);
     EXPECT_EQ(Stored(section::Stats, "W2"), "1");
     Set(section::Stats, "L3", "1.5");  // passes the start-up check; reads as 2
     Set(section::Options, key::Difficulty, "3");
-    game.RecordResult(0);
+    game.RecordResult(Outcome::Lost);
     EXPECT_EQ(Stored(section::Stats, "L3"), "3");
     Set(section::Options, key::Difficulty, "10");  // passes the start-up check; records nothing
-    game.RecordResult(0);
+    game.RecordResult(Outcome::Lost);
     EXPECT_EQ(store.Entries().size(), 3u);  // the difficulty, W2 and L3
 }
 
@@ -162,7 +160,7 @@ TEST_F(GameTest, MatchTargetsByChoiceAndType) {
     game.Initialize();
     const int expected[3][3] = {{101, 11, 10}, {151, 21, 25}, {201, 31, 40}};
     for (int choice = 0; choice < 3; ++choice)
-        for (int type = 0; type < 3; ++type) EXPECT_EQ(game.MatchTarget(choice, type), expected[choice][type]);
+        for (int type = 0; type < 3; ++type) EXPECT_EQ(game.GetMatch().Target(choice, type), expected[choice][type]);
 }
 
 }  // namespace

@@ -305,7 +305,7 @@ int Helping(const SettingsStore& s) { return HelpingOn(s) ? 1 : 0; }
 int Ahogo(const SettingsStore& s) { return AhogoOn(s) ? 1 : 0; }
 
 ReaderCase LanguageCase(std::optional<std::string_view> text, int expected) {
-    return {"Language", Language, section::Options, key::Language, text, expected};
+    return {"Language", [](const SettingsStore& s) { return static_cast<int>(StoredLanguage(s)); }, section::Options, key::Language, text, expected};
 }
 ReaderCase HelpingCase(std::optional<std::string_view> text, int expected) {
     return {"HelpingOn", Helping, section::Options, key::Helping, text, expected};

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/settings.h"
 #include "core/texts.h"
 
 namespace corvanda {
@@ -135,8 +136,8 @@ constexpr Text kFreeWording = Text::AboutCredit;
 TEST(TextTable, EveryTextInBothLanguages) {
     for (const Row& row : kExpected) {
         SCOPED_TRACE(row.where);
-        EXPECT_EQ(Tr(row.id, 0), row.spanish);
-        EXPECT_EQ(Tr(row.id, 1), row.english);
+        EXPECT_EQ(Tr(row.id, Language::Spanish), row.spanish);
+        EXPECT_EQ(Tr(row.id, Language::English), row.english);
     }
 }
 
@@ -150,15 +151,18 @@ TEST(TextTable, NoTextLeftUnchecked) {
 }
 
 TEST(TextTable, CreditTextIsThreeLinesInEnglish) {
-    EXPECT_FALSE(Tr(Text::AboutCredit, 0).empty());
-    const std::string_view english = Tr(Text::AboutCredit, 1);
+    EXPECT_FALSE(Tr(Text::AboutCredit, Language::Spanish).empty());
+    const std::string_view english = Tr(Text::AboutCredit, Language::English);
     EXPECT_EQ(std::count(english.begin(), english.end(), '\n'), 2);
 }
 
 // Only 1 means English; a stored language the program never writes reads as Spanish.
 TEST(TextTable, AnyLanguageButOneIsSpanish) {
-    for (const int language : {0, 2, -1, 255}) {
-        SCOPED_TRACE(language);
+    for (const char* stored : {"0", "2", "-1", "255", "1.5", "uno"}) {
+        SCOPED_TRACE(stored);
+        MemorySettingsStore store;
+        store.Write(section::Options, key::Language, stored);
+        const Language language = StoredLanguage(store);
         EXPECT_EQ(Tr(Text::OptionsCaption, language), "Opciones");
         EXPECT_EQ(Tr(Text::NoticePass, language), "Paso");
     }

@@ -15,6 +15,6 @@ int main(int argc, char** argv) {
     corvanda::testing::FakeShell shell;
     corvanda::testing::ScriptedRandom random;
     corvanda::Game game(store, shell, random);
-    game.RecordResult(std::atoi(argv[2]));
+    game.RecordResult(static_cast<corvanda::Outcome>(std::atoi(argv[2]) == 1));
     return 0;
 }

@@ -1,45 +1,42 @@
 #pragma once
 // A fresh game on an in-memory store, the fake shell and scripted numbers, with the means to
-// set up any position directly.
+// set up any position through the game's own parts.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
-#include "game/game.h"
 #include "core/settings.h"
+#include "game/game.h"
 #include "support/fakes.h"
+#include "support/setup.h"
 
-namespace corvanda {
-
-class GameProbe {
-public:
-    static Hand& Player(Game& g) { return g.playerHand_; }
-    static Hand& Computer(Game& g) { return g.computerHand_; }
-    static TileSet& Set(Game& g) { return g.tileSet_; }
-    static std::uint8_t& Drawn(Game& g) { return g.drawnCount_; }
-    static bool& Passed(Game& g) { return g.lastTurnPassed_; }
-    static bool& MatchMode(Game& g) { return g.matchActive_; }
-    static DrawButtonState& Button(Game& g) { return g.drawButton_; }
-    static int& PlayerTotal(Game& g) { return g.playerTotal_; }
-    static int& ComputerTotal(Game& g) { return g.computerTotal_; }
-    static std::uint8_t& Hands(Game& g) { return g.handNumber_; }
-    static std::vector<BoardCell>& Cells(Game& g) { return g.cells_; }
-    static std::array<std::int16_t, 7>& BoardCount(Game& g) { return g.boardValueCount_; }
-    static std::array<std::uint8_t, 7>& PlayedCount(Game& g) { return g.playedValueCount_; }
-};
-
-namespace testing {
+namespace corvanda::testing {
 
 using Tiles = std::vector<std::pair<int, int>>;
 
+inline Tile T(int low, int high) { return Tile{static_cast<std::uint8_t>(low), static_cast<std::uint8_t>(high), 1}; }
+
 inline Hand MakeHand(const Tiles& tiles) {
-    Hand hand = EmptyHand();
-    int s = 1;
-    for (auto [l, h] : tiles) hand[s++] = Tile{static_cast<std::uint8_t>(l), static_cast<std::uint8_t>(h), 1};
+    Hand hand;
+    for (auto [l, h] : tiles) hand.Add(T(l, h));
     return hand;
+}
+
+// The opening tile low-high across the centre, both hands, the rest of the set in the boneyard,
+// nobody moving yet.
+inline Position MakePosition(int low, int high, const Tiles& player, const Tiles& computer) {
+    Position p;
+    p.Open(T(low, high));
+    p.HandOf(Seat::Person) = MakeHand(player);
+    p.HandOf(Seat::Computer) = MakeHand(computer);
+    p.Bones().Remove(T(low, high));
+    for (auto [l, h] : player) p.Bones().Remove(T(l, h));
+    for (auto [l, h] : computer) p.Bones().Remove(T(l, h));
+    return p;
 }
 
 class GameTest : public ::testing::Test {
@@ -53,36 +50,11 @@ protected:
         game.FirstHand();
     }
 
-    // A position of our choosing: the opening tile low-high on the board, both hands, the rest of
-    // the set in the boneyard, nobody moving yet.
+    // A position of our choosing on a board at rest.
     void Position(int low, int high, const Tiles& player, const Tiles& computer) {
         game.Initialize();
         game.ResetBoard();
-        auto& cells = GameProbe::Cells(game);
-        cells[0].Face = {FaceKind::Level, static_cast<std::uint8_t>(low)};
-        cells[0].Tag = "Ultimo" + std::to_string(low);
-        cells[1].Face = {FaceKind::Level, static_cast<std::uint8_t>(high)};
-        cells[1].Tag = "Ultimo" + std::to_string(high);
-        auto& count = GameProbe::BoardCount(game);
-        auto& played = GameProbe::PlayedCount(game);
-        count = {};
-        played = {};
-        count[low] += 1;
-        played[low] += 1;
-        if (high != low) {
-            count[high] += 1;
-            played[high] += 1;
-        }
-        GameProbe::Player(game) = MakeHand(player);
-        GameProbe::Computer(game) = MakeHand(computer);
-        TileSet& set = GameProbe::Set(game);
-        set = FreshTileSet();
-        auto take = [&](int l, int h) { set[TileNumber(l, h)].Taken = 1; };
-        take(low, high);
-        for (auto [l, h] : player) take(l, h);
-        for (auto [l, h] : computer) take(l, h);
-        GameProbe::Drawn(game) = 0;
-        GameProbe::Passed(game) = false;
+        game.SetUp(MakePosition(low, high, player, computer));
         shell.Clear();
     }
 
@@ -94,10 +66,9 @@ protected:
     }
 
     // Lays a tile on an arm as the board step does, with a tile that matches the end.
-    void LayMatching(int side, int other) {
+    void LayMatching(Side side, int other) {
         const int v = game.FindArmEnd(side).value;
-        game.LayTile(side, Tile{static_cast<std::uint8_t>(std::min(v, other)),
-                                static_cast<std::uint8_t>(std::max(v, other)), 0});
+        game.LayTile(side, T(std::min(v, other), std::max(v, other)));
     }
 
     MemorySettingsStore store;
@@ -106,5 +77,4 @@ protected:
     Game game{store, shell, random};
 };
 
-}  // namespace testing
-}  // namespace corvanda
+}  // namespace corvanda::testing

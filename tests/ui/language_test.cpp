@@ -37,10 +37,9 @@ TEST_P(LanguageSwitch, RecaptionsTheWindowAndTranslatesTheButtonState) {
     const SwitchCase& c = GetParam();
     store.Write(section::Options, key::Language, c.storedLanguage);
     Start();
-    GameProbe::MatchMode(game()) = c.match;
-    GameProbe::PlayerTotal(game()) = 12;
-    GameProbe::ComputerTotal(game()) = 7;
-    GameProbe::Button(game()) = c.button;
+    SetMatchActive(game(), c.match);
+    SetTotals(game(), 12, 7, game().GetMatch().HandNumber());
+    game().SetUp(c.button);
     window->Refresh();
     ASSERT_EQ(table().DrawButton()->text(), QString::fromUtf8(c.buttonBefore));
 
@@ -48,8 +47,8 @@ TEST_P(LanguageSwitch, RecaptionsTheWindowAndTranslatesTheButtonState) {
 
     EXPECT_EQ(store.Read(section::Options, key::Language), std::to_string(c.switchTo));
     EXPECT_EQ(table().DrawButton()->text(), QString::fromUtf8(c.buttonAfter));
-    EXPECT_EQ(game().TotalText(0), c.totalsAfter ? c.totalsAfter : "12");
-    EXPECT_EQ(game().TotalText(1), c.totalsAfter ? c.totalsAfter : "7");
+    EXPECT_EQ(game().TotalText(Seat::Person), c.totalsAfter ? c.totalsAfter : "12");
+    EXPECT_EQ(game().TotalText(Seat::Computer), c.totalsAfter ? c.totalsAfter : "7");
     EXPECT_EQ(Item("idioma_0")->isChecked(), c.switchTo == 0);
     EXPECT_EQ(Item("idioma_1")->isChecked(), c.switchTo == 1);
 

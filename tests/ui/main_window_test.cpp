@@ -140,7 +140,7 @@ TEST_F(MainWindowTest, TablePaintsTheDealtHandAndTheOpeningTile) {
     EXPECT_EQ(Region(table(), {com6.x, com6.y, 40, 20}), faceDown);
     EXPECT_EQ(Region(table(), {com7.x, com7.y, 40, 20}), green);  // the opening tile left the hand
     // The only fitting tile, 1-5 in slot 4, stands on a hint marker whose frame shows around it.
-    ASSERT_EQ(game().HintSlots(), std::vector<int>{4});
+    ASSERT_EQ(Slots(game().HintSlots()), std::vector<int>{4});
     const Point marker = HintMarkerPlace(4);
     const QImage markerTop = Over(art::HintMarker(1.0), {46, 26}, kTableGreen).copy(0, 0, 46, 3);
     EXPECT_EQ(Region(table(), {marker.x, marker.y, 46, 3}), markerTop);
@@ -170,7 +170,7 @@ std::vector<int> ColumnsOf(const QImage& image, const QColor& colour) {
 
 TEST_F(MainWindowTest, TotalsPanelShowsLabelsAndRightAlignedTotals) {
     Start();
-    ASSERT_EQ(game().TotalText(0), "0");
+    ASSERT_EQ(game().TotalText(Seat::Person), "0");
     const QImage playerLabel = Region(table(), {536, 248, 33, 17});
     const QImage playerTotal = Region(table(), {568, 248, 49, 17});
     const QImage computerTotal = Region(table(), {568, 272, 49, 17});

@@ -70,14 +70,13 @@ protected:
         random.Set(RandomForTiles(numbers));
         game.Initialize();
         game.FirstHand();
-        GameProbe::MatchMode(game) = match;
-        game.EndHand(0);
+        SetMatchActive(game, match);
+        game.EndHand(EndMode::Scored);
         if (match) {
-            GameProbe::PlayerTotal(game) = 40;
-            GameProbe::ComputerTotal(game) = 25;
+            SetTotals(game, 40, 25, game.GetMatch().HandNumber());
         }
         handsDealt = game.HandsDealt();
-        handNumber = game.HandNumber();
+        handNumber = game.GetMatch().HandNumber();
         shell.Clear();
         store.log.clear();
     }
@@ -169,14 +168,14 @@ TEST_P(OptionsSession, StoresWhatTheSessionAccepted) {
     for (const auto& [address, text] : s.after) EXPECT_EQ(Stored(address), text) << address;
 
     EXPECT_EQ(game.HandsDealt(), handsDealt + (s.abandoned ? 1 : 0));
-    EXPECT_EQ(game.HandNumber(), s.abandoned ? 0 : handNumber);
-    const bool sheetHasRows = game.Sheet().rows[0].shown;
+    EXPECT_EQ(game.GetMatch().HandNumber(), s.abandoned ? 0 : handNumber);
+    const bool sheetHasRows = game.GetMatch().Sheet().rows[0].shown;
     EXPECT_EQ(sheetHasRows, !s.abandoned);
     const std::string practice = Stored("Opciones/Idioma") == "1" ? "Practice" : "Práctica";
     const std::string player = s.match ? (s.abandoned ? "0" : "40") : practice;
     const std::string computer = s.match ? (s.abandoned ? "0" : "25") : practice;
-    EXPECT_EQ(game.TotalText(0), player);
-    EXPECT_EQ(game.TotalText(1), computer);
+    EXPECT_EQ(game.TotalText(Seat::Person), player);
+    EXPECT_EQ(game.TotalText(Seat::Computer), computer);
     EXPECT_EQ(shell.Count("result"), 0);
     EXPECT_EQ(game.HintCount() > 0, s.markers);
 }
@@ -253,7 +252,7 @@ TEST_F(OptionsTest, ComputersFirstMoveIsMadeAtTheOldDifficulty) {
     ASSERT_NE(pozo, log.end());
     ASSERT_NE(written, log.end());
     EXPECT_NE(std::find(pozo, written, "read Dificultad=1"), written);
-    EXPECT_EQ(HandCount(game.ComputerHand()), 6) << "the computer has laid its 0-6 on the opening 6-6";
+    EXPECT_EQ(game.ComputerHand().Count(), 6) << "the computer has laid its 0-6 on the opening 6-6";
 }
 
 struct Control {

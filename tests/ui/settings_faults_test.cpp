@@ -48,11 +48,11 @@ void StartAndPlay(SettingsStore& store) {
         }
         ASSERT_TRUE(BrokenInvariants(game).empty()) << "event " << event;
     }
-    game.SwitchLanguage(1);
+    game.SwitchLanguage(Language::English);
     EXPECT_EQ(game.Lang(), 1);  // kept for the run even where it cannot be saved
     WriteSetting(store, section::Options, key::Reserve, "4");
     EXPECT_EQ(DrawLimit(store), 10);
-    game.RecordResult(1);
+    game.RecordResult(Outcome::Won);
     EXPECT_EQ(ReadSetting(store, section::Stats, "W1", 0), "1");
 }
 
@@ -171,9 +171,9 @@ TEST(TwoCopiesTest, NeitherLosesTheOthersStatistics) {
     Game game(store, shell, random);
     EXPECT_EQ(ReadSetting(store, section::Stats, "W1", 0), "0");
     ASSERT_EQ(QProcess::execute(CORVANDA_RECORD_RESULT, {path, "1"}), 0);
-    game.RecordResult(1);
+    game.RecordResult(Outcome::Won);
     ASSERT_EQ(QProcess::execute(CORVANDA_RECORD_RESULT, {path, "0"}), 0);
-    game.RecordResult(0);
+    game.RecordResult(Outcome::Lost);
     QSettings onDisk(path, QSettings::IniFormat);
     EXPECT_EQ(onDisk.value("Stats/W1").toString(), "2");
     EXPECT_EQ(onDisk.value("Stats/L1").toString(), "2");

@@ -37,8 +37,8 @@ protected:
         game.LoadStyleFaces(TileStyle(store));
         random.Set(corvanda::testing::RandomForTiles(kDeal));
         game.FirstHand();
-        GameProbe::MatchMode(game) = match;
-        GameProbe::PlayerTotal(game) = 30;
+        SetMatchActive(game, match);
+        SetTotals(game, 30, game.GetMatch().ComputerTotal(), game.GetMatch().HandNumber());
         shell.Clear();
     }
 
@@ -92,7 +92,7 @@ TEST_P(StyleSessions, StoreAndBoardAfterwards) {
 
     ASSERT_EQ(shell.Count("ask"), s.answer ? 1 : 0);
     if (s.answer) {
-        EXPECT_EQ(shell.Asks()[0], Tr(Text::StyleIncompatible, 0));
+        EXPECT_EQ(shell.Asks()[0], Tr(Text::StyleIncompatible, Language::Spanish));
         EXPECT_EQ(shell.lastTitle, "Corvanda");
         EXPECT_EQ(shell.lastButtons, Buttons::OkCancel);
         EXPECT_EQ(shell.lastIcon, Icon::Exclamation);
@@ -101,8 +101,8 @@ TEST_P(StyleSessions, StoreAndBoardAfterwards) {
     EXPECT_EQ(Stored(section::Options, key::Scoring), s.storedScoring);
     EXPECT_EQ(game.FaceStyle(), s.shownStyle);
     EXPECT_EQ(game.HandsDealt(), handsBefore + (s.restarted ? 1 : 0));
-    EXPECT_EQ(game.PlayerTotal(), s.restarted ? 0 : 30);
-    EXPECT_EQ(game.MatchActive(), s.match);
+    EXPECT_EQ(game.GetMatch().PlayerTotal(), s.restarted ? 0 : 30);
+    EXPECT_EQ(game.GetMatch().Active(), s.match);
 
     // The redraw is asked for exactly when the style in force changed, and last of all.
     const bool changed = s.shownStyle != 2;
@@ -231,13 +231,13 @@ protected:
 TEST_F(StylesRedraw, LaidHalvesAndTheWholeHandTakeTheNewFaces) {
     Begin("0", /*match=*/false);
     // Far enough along the right arm for it to turn upright: those halves are turned faces.
-    for (int k = 0; k < 11; ++k) LayMatching(1, k % 7);
-    for (int k = 0; k < 3; ++k) LayMatching(0, (k + 3) % 7);
+    for (int k = 0; k < 11; ++k) LayMatching(Side::Right, k % 7);
+    for (int k = 0; k < 3; ++k) LayMatching(Side::Left, (k + 3) % 7);
     // Twenty tiles in hand: both rows of the hand are full.
     corvanda::testing::Tiles twenty;
     for (int l = 0, n = 0; n < 20; ++l)
         for (int h = l; h <= 6 && n < 20; ++h, ++n) twenty.push_back({l, h});
-    GameProbe::Player(game) = corvanda::testing::MakeHand(twenty);
+    SetHand(game, Seat::Person, corvanda::testing::MakeHand(twenty));
     const std::vector<BoardCell> cellsBefore = game.Cells();
     ASSERT_TRUE(std::any_of(cellsBefore.begin(), cellsBefore.end(),
                             [](const BoardCell& c) { return c.Face.kind == FaceKind::Turned; }));

@@ -69,7 +69,7 @@ struct Snapshot {
 
 Snapshot Take(const TableWidget& table) {
     const Game& game = table.GameState();
-    return {HandCount(game.PlayerHand()), game.LastCell(), game.DrawnCount(), table.FocusSlot(), table.ChosenSlot()};
+    return {game.PlayerHand().Count(), game.LastCell(), game.GetPosition().Bones().Drawn(), table.FocusSlot(), table.ChosenSlot()};
 }
 
 class TablePlayTest : public WindowTest {
@@ -80,8 +80,8 @@ protected:
     void ExpectLaidThenAnswered(Ends ends, std::optional<int> focus = std::nullopt) {
         EXPECT_EQ(HandCount(game().PlayerHand()), 6);
         EXPECT_EQ(game().LastCell(), 7);
-        EXPECT_EQ(game().FindArmEnd(0).value, ends.first);
-        EXPECT_EQ(game().FindArmEnd(1).value, ends.second);
+        EXPECT_EQ(game().FindArmEnd(Side::Left).value, ends.first);
+        EXPECT_EQ(game().FindArmEnd(Side::Right).value, ends.second);
         EXPECT_FALSE(table().ChosenSlot());
         EXPECT_EQ(table().FocusSlot(), focus);
         EXPECT_TRUE(MarkedCells(table()).empty());
@@ -373,7 +373,7 @@ class DrawKey : public TablePlayTest, public ::testing::WithParamInterface<DrawK
 
 TEST_P(DrawKey, PressesTheDrawButton) {
     Start({7});  // a draw takes 0-6
-    GameProbe::Button(game()) = GetParam().state;
+    game().SetUp(GetParam().state);
     // The answerer ends with the test: a refusal that never came cannot answer a later test's window.
     QString heard;
     QTimer answerer;

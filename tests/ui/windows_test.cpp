@@ -78,7 +78,7 @@ TEST_F(DragTest, DropLaysTheTileAndTheComputerAnswersAfterTheTimer) {
 
     EXPECT_EQ(HandCount(game().PlayerHand()), 6);
     EXPECT_EQ(game().LastCell(), 7);
-    EXPECT_EQ(game().FindArmEnd(0).value, 1);  // 1-5 laid against the 5
+    EXPECT_EQ(game().FindArmEnd(Side::Left).value, 1);  // 1-5 laid against the 5
     EXPECT_EQ(window->cursor().shape(), Qt::WaitCursor);
     EXPECT_FALSE(table().testAttribute(Qt::WA_SetCursor));  // so the hourglass shows over the table
 
@@ -214,7 +214,7 @@ class ScoreSheetTest : public DragTest, public ::testing::WithParamInterface<Lan
 protected:
     // The person keeps only the 1-5 and lays it: the hand is won and scored.
     void WinTheHand(const std::function<void(QWidget*)>& onSheet) {
-        GameProbe::Player(game()) = corvanda::testing::MakeHand({{1, 5}});
+        SetHand(game(), Seat::Person, corvanda::testing::MakeHand({{1, 5}}));
         OnModal(onSheet);
         Press(1);
         MoveTo(CentreOfCell(kLeftFreeCell));
@@ -249,7 +249,7 @@ TEST_P(ScoreSheetTest, ShowsTheRowsOfTheMatchAndStrikesTheOldOnes) {
     });
     ASSERT_NE(sheet, nullptr);
     EXPECT_FALSE(sheet->isVisible());
-    EXPECT_EQ(game().HandNumber(), 1);
+    EXPECT_EQ(game().GetMatch().HandNumber(), 1);
 
     bool again = false;
     WinTheHand([&](QWidget* modal) {
@@ -260,7 +260,7 @@ TEST_P(ScoreSheetTest, ShowsTheRowsOfTheMatchAndStrikesTheOldOnes) {
     });
     EXPECT_TRUE(again);
     EXPECT_FALSE(sheet->isVisible());
-    EXPECT_EQ(game().HandNumber(), 2);
+    EXPECT_EQ(game().GetMatch().HandNumber(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScoreSheetTest, ::testing::Values(kSpanish, kEnglish));

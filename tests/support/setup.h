@@ -1,0 +1,49 @@
+#pragma once
+// Changes to a game's state made directly, through its parts, for tests that need a position the
+// play would take long to reach.
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "game/game.h"
+
+namespace corvanda::testing {
+
+// The game's position changed in place; the board keeps its cells.
+inline void EditPosition(Game& game, const std::function<void(Position&)>& change) {
+    Position p = game.GetPosition();
+    change(p);
+    game.SetUp(p);
+}
+
+inline void EditMatch(Game& game, const std::function<void(Match&)>& change) {
+    Match m = game.GetMatch();
+    change(m);
+    game.SetUp(m);
+}
+
+inline void SetMatchActive(Game& game, bool active) {
+    EditMatch(game, [active](Match& m) { m.SetActive(active); });
+}
+
+inline void SetTotals(Game& game, int player, int computer, int handNumber) {
+    EditMatch(game, [=](Match& m) { m.SetTotals(player, computer, handNumber); });
+}
+
+inline void SetDrawn(Game& game, int drawn) {
+    EditPosition(game, [drawn](Position& p) { p.Bones().SetDrawn(drawn); });
+}
+
+inline void SetPassed(Game& game, bool passed) {
+    EditPosition(game, [passed](Position& p) { p.SetLastTurnPassed(passed); });
+}
+
+inline void SetHand(Game& game, Seat seat, const Hand& hand) {
+    EditPosition(game, [&](Position& p) { p.HandOf(seat) = hand; });
+}
+
+// The hint markers' slots, for comparing with a list.
+inline std::vector<int> Slots(std::span<const std::uint8_t> slots) { return {slots.begin(), slots.end()}; }
+
+}  // namespace corvanda::testing
