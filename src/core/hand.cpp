@@ -12,7 +12,7 @@ void Hand::Add(Tile t) {
 Tile Hand::Remove(int slot) {
     if (slot < 1 || slot > count_) return EmptySlot;
     const Tile t = tiles_[static_cast<std::size_t>(slot - 1)];
-    std::copy(tiles_.begin() + slot, tiles_.begin() + count_, tiles_.begin() + slot - 1);
+    for (int i = slot; i < count_; ++i) tiles_[static_cast<std::size_t>(i - 1)] = tiles_[static_cast<std::size_t>(i)];
     --count_;
     return t;
 }

@@ -4,9 +4,8 @@ namespace corvanda {
 
 SlotList Position::Fitting(Seat s) const {
     SlotList slots;
-    const Hand& hand = HandOf(s);
-    for (int k = 1; k <= hand.Count(); ++k)
-        if (Fits(hand[k])) slots.push_back(static_cast<std::uint8_t>(k));
+    std::uint8_t k = 1;
+    for (const Tile t : HandOf(s)) slots.PushIf(k++, Fits(t));  // a hand holds at most as many as the list
     return slots;
 }
 

@@ -47,7 +47,7 @@ public:
     }
     // The arm whose end cell comes first on the board.
     Side FirstEnd() const { return placeOfEnd_[1] < placeOfEnd_[0] ? Side::Right : Side::Left; }
-    bool Fits(Tile t) const { return t.Carries(ends_[0]) || t.Carries(ends_[1]); }
+    bool Fits(Tile t) const { return ((1u << t.Low | 1u << t.High) & (1u << ends_[0] | 1u << ends_[1])) != 0; }
     bool Fits(Tile t, Side s) const { return t.Carries(End(s)); }
 
     // The slots of the seat's hand whose tile fits an open end, in slot order.

@@ -197,13 +197,19 @@ void ValidateSettings(SettingsStore& store) {
 
 namespace {
 
-bool ReadsAsOne(const SettingsStore& store, std::string_view k) {
-    return store.ReadNumber(section::Options, k, 0.0) == 1.0;
-}
+constexpr SettingAddress kLanguage = At(section::Options, key::Language);
+constexpr SettingAddress kHelping = At(section::Options, key::Helping);
+constexpr SettingAddress kAhogo = At(section::Options, key::Ahogo);
+constexpr SettingAddress kScoring = At(section::Options, key::Scoring);
+constexpr SettingAddress kDifficulty = At(section::Options, key::Difficulty);
+constexpr SettingAddress kTileStyle = At(section::Options, key::TileStyle);
+constexpr SettingAddress kReserve = At(section::Options, key::Reserve);
 
-std::optional<std::int64_t> WholeSetting(const SettingsStore& store, std::string_view section, std::string_view k,
-                                         double absent, std::int64_t min, std::int64_t max) {
-    const auto value = store.ReadNumber(section, k, absent);
+bool ReadsAsOne(const SettingsStore& store, const SettingAddress& a) { return store.ReadNumber(a, 0.0) == 1.0; }
+
+std::optional<std::int64_t> WholeSetting(const SettingsStore& store, const SettingAddress& a, double absent,
+                                         std::int64_t min, std::int64_t max) {
+    const auto value = store.ReadNumber(a, absent);
     if (!value) return std::nullopt;
     return RoundWhole(*value, min, max);
 }
@@ -211,24 +217,24 @@ std::optional<std::int64_t> WholeSetting(const SettingsStore& store, std::string
 }  // namespace
 
 Language StoredLanguage(const SettingsStore& store) {
-    return ReadsAsOne(store, key::Language) ? Language::English : Language::Spanish;
+    return ReadsAsOne(store, kLanguage) ? Language::English : Language::Spanish;
 }
 
-bool HelpingOn(const SettingsStore& store) { return ReadsAsOne(store, key::Helping); }
+bool HelpingOn(const SettingsStore& store) { return ReadsAsOne(store, kHelping); }
 
 bool AhogoOn(const SettingsStore& store) {
-    const auto value = store.ReadNumber(section::Options, key::Ahogo, 0.0);
+    const auto value = store.ReadNumber(kAhogo, 0.0);
     return value && *value != 0.0;
 }
 
 std::optional<int> ScoringType(const SettingsStore& store) {
-    const auto type = WholeSetting(store, section::Options, key::Scoring, 0, INT16_MIN, INT16_MAX);
+    const auto type = WholeSetting(store, kScoring, 0, INT16_MIN, INT16_MAX);
     if (!type) return std::nullopt;
     return static_cast<int>(*type);
 }
 
 std::string DifficultyText(const SettingsStore& store) {
-    return ReadSetting(store, section::Options, key::Difficulty, 1);
+    return store.Read(kDifficulty).value_or("1");
 }
 
 Difficulty StoredDifficulty(const SettingsStore& store) {
@@ -240,16 +246,16 @@ Difficulty StoredDifficulty(const SettingsStore& store) {
 }
 
 int TileStyle(const SettingsStore& store) {
-    return static_cast<int>(WholeSetting(store, section::Options, key::TileStyle, 2, 0, 9).value_or(2));
+    return static_cast<int>(WholeSetting(store, kTileStyle, 2, 0, 9).value_or(2));
 }
 
 int GameToChoice(const SettingsStore& store, int scoringType) {
-    return static_cast<int>(WholeSetting(store, section::GameTo, std::to_string(scoringType), 1, 0, 2).value_or(1));
+    return static_cast<int>(WholeSetting(store, At(section::GameTo, std::to_string(scoringType)), 1, 0, 2).value_or(1));
 }
 
 int DrawLimit(const SettingsStore& store) {
     constexpr int kMaxDraws = 13;  // one tile always stays in the boneyard, and a hand needs at most 20 slots
-    const auto reserve = store.ReadNumber(section::Options, key::Reserve, 2.0);
+    const auto reserve = store.ReadNumber(kReserve, 2.0);
     if (!reserve) return 12;
     const double draws = std::clamp(14.0 - *reserve, 0.0, static_cast<double>(kMaxDraws));
     return static_cast<int>(RoundWhole(draws, 0, kMaxDraws).value_or(kMaxDraws));

@@ -14,6 +14,12 @@ public:
     void push_back(T v) {
         if (size_ < N) items_[size_++] = v;
     }
+    // Appends v when `keep` is true, without a branch: the slot is written either way, so the
+    // list must have room for it.
+    void PushIf(T v, bool keep) {
+        items_[size_] = v;
+        size_ = static_cast<std::uint8_t>(size_ + (keep ? 1 : 0));
+    }
     void clear() { size_ = 0; }
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
@@ -23,7 +29,7 @@ public:
     const T* end() const { return items_.data() + size_; }
 
 private:
-    std::array<T, N> items_{};
+    std::array<T, N> items_;  // only the first size_ are ever read
     std::uint8_t size_ = 0;
 };
 

@@ -57,7 +57,7 @@ void Match::SetTotals(int player, int computer, int handNumber) {
 void RecordResult(SettingsStore& store, Outcome outcome) {
     const Difficulty d = StoredDifficulty(store);
     if (d == Difficulty::Other) return;
-    const std::string statKey = std::string(outcome == Outcome::Won ? "W" : "L") + std::to_string(static_cast<int>(d));
+    const char statKey[] = {outcome == Outcome::Won ? 'W' : 'L', static_cast<char>('0' + static_cast<int>(d)), 0};
     // Read again just before writing, so a count another copy of the game wrote is kept.
     const std::string stored = ReadSetting(store, section::Stats, statKey, 0);
     const std::int64_t count = ToWhole(stored, 0, INT64_MAX - 1).value_or(0);

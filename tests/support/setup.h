@@ -44,6 +44,6 @@ inline void SetHand(Game& game, Seat seat, const Hand& hand) {
 }
 
 // The hint markers' slots, for comparing with a list.
-inline std::vector<int> Slots(std::span<const std::uint8_t> slots) { return {slots.begin(), slots.end()}; }
+inline std::vector<int> Slots(std::span<const std::uint8_t> marked) { return {marked.begin(), marked.end()}; }
 
 }  // namespace corvanda::testing

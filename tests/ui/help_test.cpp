@@ -132,7 +132,7 @@ TEST_P(AboutBox, TextsOfTheStoredLanguage) {
     EXPECT_EQ(dialog.findChild<QLabel*>("Label1_0")->text(), "Corvanda");
     EXPECT_EQ(dialog.findChild<QLabel*>("Label1_1")->text(), c.version);
     auto* credit = dialog.findChild<QLabel*>("Label2");
-    EXPECT_EQ(credit->text(), TrQ(Text::AboutCredit, std::atoi(c.language)));
+    EXPECT_EQ(credit->text(), TrQ(Text::AboutCredit, std::atoi(c.language) == 1 ? Language::English : Language::Spanish));
     // The credit text fits its place, wrapped, without a line cut off.
     EXPECT_LE(credit->heightForWidth(credit->width()), credit->height());
     EXPECT_EQ(dialog.findChild<QPushButton*>("Command1")->text(), c.ok);

@@ -127,8 +127,8 @@ TEST_F(MainWindowTest, TablePaintsTheDealtHandAndTheOpeningTile) {
     const QImage faceDown = Over(art::FaceDown(1.0), {40, 20}, kTableGreen);
     const QImage green = Over(QPixmap(), {40, 20}, kTableGreen);
 
-    ASSERT_EQ(HandCount(game().PlayerHand()), 7);
-    ASSERT_EQ(HandCount(game().ComputerHand()), 6);
+    ASSERT_EQ(game().PlayerHand().Count(), 7);
+    ASSERT_EQ(game().ComputerHand().Count(), 6);
     EXPECT_EQ(Region(table(), {247, 128, 20, 20}), face(5));  // the opening 5-6 across the centre line
     EXPECT_EQ(Region(table(), {267, 128, 20, 20}), face(6));
     const Point low4 = PlayerHalfPlace(7);
@@ -148,7 +148,7 @@ TEST_F(MainWindowTest, TablePaintsTheDealtHandAndTheOpeningTile) {
     EXPECT_EQ(Region(table(), {520 + yard0.x, 8 + yard0.y, 40, 20}), faceDown);
 
     QTest::mouseClick(table().DrawButton(), Qt::LeftButton);
-    ASSERT_EQ(HandCount(game().PlayerHand()), 8);
+    ASSERT_EQ(game().PlayerHand().Count(), 8);
     const Point low8 = PlayerHalfPlace(15);
     const Point high8 = PlayerHalfPlace(16);
     EXPECT_EQ(Region(table(), {low8.x, low8.y, 20, 20}), face(0));

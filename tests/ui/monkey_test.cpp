@@ -92,14 +92,14 @@ private:
     // A press on a hand half, a move across the board, a release somewhere.
     QString Drag() {
         QWidget* table = window_->Table();
-        const int held = std::max(1, HandCount(game().PlayerHand()));
+        const int held = std::max(1, game().PlayerHand().Count());
         const int s = 1 + Pick(static_cast<std::size_t>(held));
         const QPoint from(50 * (s <= 10 ? s : s - 10) - 32 + Pick(2) * 20, s <= 10 ? 259 : 290);
         QTest::mousePress(table, Qt::LeftButton, {}, from);
         const auto& cells = game().Cells();
         // Half the drags aim at a free place, so that hands get played to their end.
         int target = Pick(cells.size());
-        if (Pick(2) == 0) target = game().FindFreeCell(Pick(2));
+        if (Pick(2) == 0) target = game().FindFreeCell(static_cast<Side>(Pick(2)));
         const BoardCell& c = cells[std::max(0, target)];
         QTest::mouseMove(table, QPoint(c.Left + 10, c.Top + 10));
         QTest::mouseRelease(table, Qt::LeftButton, {}, Pick(4) == 0 ? QPoint(Pick(629), Pick(306))

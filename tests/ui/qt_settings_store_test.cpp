@@ -56,7 +56,7 @@ TEST_F(QtSettingsStoreTest, RepairWorksThroughTheRealStore) {
     ValidateSettings(store);
     const QtSettingsStore fresh(Path());
     EXPECT_EQ(fresh.Read(section::Options, key::TileStyle), "2");
-    EXPECT_EQ(Language(fresh), 1);
+    EXPECT_EQ(StoredLanguage(fresh), Language::English);
     EXPECT_EQ(fresh.Read(section::Options, key::Helping), std::nullopt);
 }
 

@@ -49,7 +49,7 @@ void StartAndPlay(SettingsStore& store) {
         ASSERT_TRUE(BrokenInvariants(game).empty()) << "event " << event;
     }
     game.SwitchLanguage(Language::English);
-    EXPECT_EQ(game.Lang(), 1);  // kept for the run even where it cannot be saved
+    EXPECT_EQ(game.Lang(), Language::English);  // kept for the run even where it cannot be saved
     WriteSetting(store, section::Options, key::Reserve, "4");
     EXPECT_EQ(DrawLimit(store), 10);
     game.RecordResult(Outcome::Won);

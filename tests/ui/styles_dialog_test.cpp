@@ -110,7 +110,7 @@ TEST_P(StyleSessions, StoreAndBoardAfterwards) {
     if (changed) {
         EXPECT_EQ(shell.calls.back().kind, "repaint");
     }
-    TableWidget table(game, [] {});
+    TableWidget table(game);
     const BoardCell& opening = game.Cells()[0];
     EXPECT_EQ(Region(table, {opening.Left, opening.Top, 20, 20}), FaceOver(s.shownStyle, opening.Face));
 }
@@ -132,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StylesTest, KindLabelFollowsTheChoiceInBothLanguages) {
     Begin("0");
-    for (int lang : {0, 1}) {
-        store.Write(section::Options, key::Language, std::to_string(lang));
+    for (const Language lang : {Language::Spanish, Language::English}) {
+        store.Write(section::Options, key::Language, std::to_string(static_cast<int>(lang)));
         StylesDialog dialog(game);
         EXPECT_TRUE(dialog.StyleButton(2)->isChecked());
         EXPECT_EQ(dialog.KindLabel()->text(), TrQ(Text::StylesNumeric, lang));
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StylesPlace,
 
 class StylesRedraw : public StylesTest {
 protected:
-    void LayMatching(int side, int other) {
+    void LayMatching(Side side, int other) {
         const int v = game.FindArmEnd(side).value;
         game.LayTile(side, Tile{static_cast<std::uint8_t>(std::min(v, other)),
                                 static_cast<std::uint8_t>(std::max(v, other)), 0});
@@ -238,13 +238,13 @@ TEST_F(StylesRedraw, LaidHalvesAndTheWholeHandTakeTheNewFaces) {
     for (int l = 0, n = 0; n < 20; ++l)
         for (int h = l; h <= 6 && n < 20; ++h, ++n) twenty.push_back({l, h});
     SetHand(game, Seat::Person, corvanda::testing::MakeHand(twenty));
-    const std::vector<BoardCell> cellsBefore = game.Cells();
+    const std::vector<BoardCell> cellsBefore(game.Cells().begin(), game.Cells().end());
     ASSERT_TRUE(std::any_of(cellsBefore.begin(), cellsBefore.end(),
                             [](const BoardCell& c) { return c.Face.kind == FaceKind::Turned; }));
     ASSERT_TRUE(std::any_of(cellsBefore.begin(), cellsBefore.end(),
-                            [](const BoardCell& c) { return c.Face.kind == FaceKind::Level && c.Tag != kFreeTag; }));
+                            [](const BoardCell& c) { return c.Face.kind == FaceKind::Level; }));
 
-    TableWidget table(game, [] {});
+    TableWidget table(game);
     const QImage before = table.grab().toImage().convertToFormat(QImage::Format_RGB32);
     Choose(8);
     const QImage after = table.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -255,7 +255,7 @@ TEST_F(StylesRedraw, LaidHalvesAndTheWholeHandTakeTheNewFaces) {
         const BoardCell& cell = game.Cells()[i];
         EXPECT_EQ(cell.Face, cellsBefore[i].Face) << "cell " << i;  // value and orientation kept
         const QRect place(cell.Left, cell.Top, 20, 20);
-        if (cell.Tag == kFreeTag)
+        if (game.GetBoard().IsFree(static_cast<int>(i)))
             EXPECT_EQ(after.copy(place), before.copy(place)) << "free cell " << i;
         else
             EXPECT_EQ(after.copy(place), FaceOver(8, cell.Face)) << "cell " << i;

@@ -78,7 +78,7 @@ protected:
     // the choice let go, the keyboard's frame where it was, and the computer's answer waits for
     // Timer1.
     void ExpectLaidThenAnswered(Ends ends, std::optional<int> focus = std::nullopt) {
-        EXPECT_EQ(HandCount(game().PlayerHand()), 6);
+        EXPECT_EQ(game().PlayerHand().Count(), 6);
         EXPECT_EQ(game().LastCell(), 7);
         EXPECT_EQ(game().FindArmEnd(Side::Left).value, ends.first);
         EXPECT_EQ(game().FindArmEnd(Side::Right).value, ends.second);
@@ -86,15 +86,15 @@ protected:
         EXPECT_EQ(table().FocusSlot(), focus);
         EXPECT_TRUE(MarkedCells(table()).empty());
         EXPECT_FALSE(game().AcceptsInput());
-        EXPECT_EQ(HandCount(game().ComputerHand()), 6);
+        EXPECT_EQ(game().ComputerHand().Count(), 6);
         ASSERT_TRUE(QTest::qWaitFor([&] { return game().AcceptsInput(); }, 2000));
-        EXPECT_EQ(HandCount(game().ComputerHand()), 5);
+        EXPECT_EQ(game().ComputerHand().Count(), 5);
         EXPECT_EQ(game().LastCell(), 9);
         EXPECT_EQ(table().FocusSlot(), focus);
     }
 
     void ExpectNothingLaid() {
-        EXPECT_EQ(HandCount(game().PlayerHand()), 7);
+        EXPECT_EQ(game().PlayerHand().Count(), 7);
         EXPECT_EQ(game().LastCell(), 5);
         EXPECT_TRUE(game().AcceptsInput());
     }
@@ -354,10 +354,10 @@ TEST_F(TablePlayTest, KeysOfTheActiveWindowReachTheTable) {
     QTest::keyClick(typed, Qt::Key_End);
     EXPECT_EQ(table().FocusSlot(), 7);
     QTest::mouseClick(table().DrawButton(), Qt::LeftButton);
-    ASSERT_EQ(HandCount(game().PlayerHand()), 8);
+    ASSERT_EQ(game().PlayerHand().Count(), 8);
     for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space})
         QTest::keyClick(typed, key);
-    EXPECT_EQ(HandCount(game().PlayerHand()), 7);  // the 1-5 laid, where a focused button would draw
+    EXPECT_EQ(game().PlayerHand().Count(), 7);  // the 1-5 laid, where a focused button would draw
     EXPECT_EQ(game().LastCell(), 7);
 }
 
@@ -387,8 +387,8 @@ TEST_P(DrawKey, PressesTheDrawButton) {
     answerer.start();
     Keys(table(), {Qt::Key_D});
     EXPECT_EQ(heard, GetParam().refusal ? GetParam().refusal : "");
-    EXPECT_EQ(HandCount(game().PlayerHand()), GetParam().hand);
-    EXPECT_EQ(HandCount(game().ComputerHand()), 6);
+    EXPECT_EQ(game().PlayerHand().Count(), GetParam().hand);
+    EXPECT_EQ(game().ComputerHand().Count(), 6);
     EXPECT_TRUE(game().AcceptsInput());
 }
 
@@ -419,8 +419,8 @@ TEST_P(Blocked, NoClickOrKeyPlays) {
         attempt.act(table(), 1);
         EXPECT_EQ(Take(table()), before);
         ASSERT_TRUE(QTest::qWaitFor([&] { return game().AcceptsInput(); }, 2000));
-        EXPECT_EQ(HandCount(game().PlayerHand()), 6);
-        EXPECT_EQ(HandCount(game().ComputerHand()), 5);
+        EXPECT_EQ(game().PlayerHand().Count(), 6);
+        EXPECT_EQ(game().ComputerHand().Count(), 5);
         return;
     }
     const Snapshot before = Take(table());
@@ -496,7 +496,7 @@ TEST_P(LastComputerTile, FramedInTheGapsUntilThePersonMoves) {
     EXPECT_EQ(framed, pixels);
     std::vector<std::pair<int, QImage>> laid;  // every laid half, framed
     for (int c = 0; c <= game().LastCell(); ++c)
-        if (!game().Cells()[c].Tag.IsFree()) laid.emplace_back(c, Region(table(), CellRect(game(), c)));
+        if (!game().GetBoard().IsFree(c)) laid.emplace_back(c, Region(table(), CellRect(game(), c)));
 
     GetParam().move(table());
     EXPECT_EQ(game().LastComputerCells(), (std::array<int, 2>{-1, -1}));
@@ -510,7 +510,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NextMoveCase{"Lay",
                                    [](TableWidget& t) {
                                        // Nothing the person holds carries the 6, so any fit has one place.
-                                       for (int s = 1; s <= HandCount(t.GameState().PlayerHand()); ++s)
+                                       for (int s = 1; s <= t.GameState().PlayerHand().Count(); ++s)
                                            if (OnlyPlace(t, s) >= 0) return DoubleClick(t, SlotCentre(s));
                                        FAIL() << "no tile fits";
                                    }}),
@@ -540,7 +540,7 @@ void LayByClicks(TableWidget& table, int slot) {
 }
 
 int FirstFit(const TableWidget& table) {
-    for (int s = 1; s <= HandCount(table.GameState().PlayerHand()); ++s) {
+    for (int s = 1; s <= table.GameState().PlayerHand().Count(); ++s) {
         const auto places = table.PlacesFor(s);
         if (places[0] >= 0 || places[1] >= 0) return s;
     }

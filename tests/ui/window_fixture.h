@@ -14,9 +14,13 @@
 
 #include "core/settings.h"
 #include "support/fakes.h"
+#include "support/setup.h"
 #include "ui/main_window.h"
 
 namespace corvanda::ui::testing {
+
+// Direct changes to the game's state, shared with the engine tests.
+using namespace corvanda::testing;  // NOLINT: the helpers read as the test's own
 
 // Person 0-1 0-2 0-3 1-5 2-4 0-4 1-2, computer 5-6 0-5 1-3 1-4 2-3 3-4 2-5 (dealt in turn). No
 // doubles, so the computer's 5-6 opens and the person moves first against the ends 5 (left

@@ -55,7 +55,7 @@ TEST_F(DragTest, CursorShowsTheTileThenTheSignOfEachCell) {
     EXPECT_EQ(CursorImage(table()), noDrop);
 
     ReleaseAt(CentreOfCell(kRightFreeCell));
-    EXPECT_EQ(HandCount(game().PlayerHand()), 7);
+    EXPECT_EQ(game().PlayerHand().Count(), 7);
     EXPECT_EQ(game().LastCell(), 5);
     EXPECT_FALSE(table().testAttribute(Qt::WA_SetCursor));
 }
@@ -65,7 +65,7 @@ TEST_F(DragTest, ReleaseAwayFromTheBoardDoesNothing) {
     Press(kFittingPicture);
     MoveTo(CentreOfCell(kLeftFreeCell));
     ReleaseAt({400, 100});
-    EXPECT_EQ(HandCount(game().PlayerHand()), 7);
+    EXPECT_EQ(game().PlayerHand().Count(), 7);
     EXPECT_EQ(game().LastCell(), 5);
     EXPECT_TRUE(game().AcceptsInput());
 }
@@ -76,7 +76,7 @@ TEST_F(DragTest, DropLaysTheTileAndTheComputerAnswersAfterTheTimer) {
     MoveTo(CentreOfCell(kLeftFreeCell + 1));
     ReleaseAt(CentreOfCell(kLeftFreeCell + 1));
 
-    EXPECT_EQ(HandCount(game().PlayerHand()), 6);
+    EXPECT_EQ(game().PlayerHand().Count(), 6);
     EXPECT_EQ(game().LastCell(), 7);
     EXPECT_EQ(game().FindArmEnd(Side::Left).value, 1);  // 1-5 laid against the 5
     EXPECT_EQ(window->cursor().shape(), Qt::WaitCursor);
@@ -88,7 +88,7 @@ TEST_F(DragTest, DropLaysTheTileAndTheComputerAnswersAfterTheTimer) {
     QTest::mouseRelease(&table(), Qt::LeftButton, {}, CentreOfHalf(1));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return game().AcceptsInput(); }, 2000));
-    EXPECT_EQ(HandCount(game().ComputerHand()), 5);  // it laid 1-3 or 1-4 on the new end
+    EXPECT_EQ(game().ComputerHand().Count(), 5);  // it laid 1-3 or 1-4 on the new end
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
 }
 
