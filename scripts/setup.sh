@@ -7,7 +7,7 @@
 # As root it installs at once; otherwise through sudo when sudo may be used here (no password
 # needed, or a terminal to ask for one). When neither, it names the missing packages and the
 # command that installs them as root, and stops with status 1. apt's output goes to
-# build/logs/setup.log and is shown only when apt fails.
+# build/logs/setup-<purpose>.log and is shown only when apt fails.
 # CORVANDA_WITH_X=1 adds Xvfb and the tools bench/run.sh uses with it; CORVANDA_EXTRA_PACKAGES
 # adds names of one's own.
 set -euo pipefail
@@ -64,7 +64,7 @@ fi
 
 logs=build/logs
 mkdir -p "$logs"
-log=$logs/setup.log
+log=$logs/setup-$1.log
 echo "setup.sh: installing the missing Debian packages: ${missing[*]} (log: $log)"
 start=$SECONDS
 # sudo drops the caller's environment, so the front end is set on apt's own command line.

@@ -40,7 +40,7 @@ cases=(
 for c in "${cases[@]}"; do
   IFS='|' read -r sudo apt status message given <<<"$c"
   name="sudo $sudo, apt $apt"
-  rm -f "$scratch/bin/sudo" "$scratch/calls" "$scratch/tree/build/logs/setup.log"
+  rm -f "$scratch/bin/sudo" "$scratch/calls" "$scratch/tree/build/logs/setup-game.log"
   [ "$sudo" = none ] || make_sudo "$sudo"
   make_apt "$apt"
   rc=0
@@ -61,7 +61,7 @@ for c in "${cases[@]}"; do
     # apt's own output stays in the log unless apt fails; then its end is shown.
     [ "$(wc -l <<<"$out")" -le 30 ] || fail "$name: $(wc -l <<<"$out") lines of output"
     [ "$apt" = fail ] || expect_not_in "$name" "$out" "Unpacking"
-    grep -q "Unpacking something 200" "$scratch/tree/build/logs/setup.log" || fail "$name: apt's output not in the log"
+    grep -q "Unpacking something 200" "$scratch/tree/build/logs/setup-game.log" || fail "$name: apt's output not in the log"
   fi
 done
 
