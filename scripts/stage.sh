@@ -17,8 +17,8 @@ stage() {
   return $status
 }
 
-# tests TITLE LOG CTEST-ARGS...: a ctest stage followed by ctest's own count of passed tests.
-tests() {
+# run_tests TITLE LOG CTEST-ARGS...: a ctest stage followed by ctest's own count of passed tests.
+run_tests() {
   local title=$1 log=$2
   shift 2
   stage "$title" "$log" ctest "$@"

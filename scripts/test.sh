@@ -15,16 +15,16 @@ jobs=${CORVANDA_JOBS:-$(nproc)}
 
 stage "configuring with GCC (build/test)" test-configure.log cmake --preset test
 stage "building everything" test-build.log cmake --build --preset test -j "$jobs"
-tests "running every test" test-ctest.log --preset test -j "$jobs"
+run_tests "running every test" test-ctest.log --preset test -j "$jobs"
 
 if [ "${CORVANDA_QUICK:-0}" != 1 ]; then
   stage "configuring with clang 14 and sanitizers" sanitize-configure.log cmake --preset sanitize
   stage "building the tests under ASan and UBSan" sanitize-build.log cmake --build --preset sanitize -j "$jobs"
-  tests "running them under ASan and UBSan" sanitize-ctest.log --preset sanitize -j "$jobs"
+  run_tests "running them under ASan and UBSan" sanitize-ctest.log --preset sanitize -j "$jobs"
 
   stage "configuring without Qt, clang 14 (build/fuzz)" fuzz-configure.log cmake --preset fuzz
   stage "building the engine's tests and the fuzzer" fuzz-build.log cmake --build --preset fuzz -j "$jobs"
-  tests "running the engine's tests without Qt" fuzz-ctest.log --preset fuzz -j "$jobs"
+  run_tests "running the engine's tests without Qt" fuzz-ctest.log --preset fuzz -j "$jobs"
   corpus=$(mktemp -d)
   trap 'rm -rf "$corpus"' EXIT
   stage "fuzzing the settings store for a minute" fuzz-run.log \

@@ -11,7 +11,10 @@ make_sudo() {  # refuse | allow
   cat >"$scratch/bin/sudo" <<FAKE
 #!/bin/bash
 echo "sudo \$*" >>"$scratch/calls"
-if [ "$1" = refuse ]; then echo "sudo: a password is required" >&2; exit 1; fi
+if [ "$1" = refuse ]; then
+  [ "\$1" = -n ] && { echo "sudo: a password is required" >&2; exit 1; }
+  echo "\$(id -un) is not in the sudoers file.  This incident will be reported." >&2; exit 1
+fi
 [ "\$1" = -n ] && shift
 [ "\$1" = -v ] && exit 0
 exec env -i PATH="\$PATH" "\$@"   # env_reset: the caller's variables do not pass
@@ -30,29 +33,35 @@ FAKE
   chmod +x "$scratch/bin/apt-get"
 }
 
-# case: sudo, apt-get, expected status, what the output must hold, what apt-get must be given
+# case: sudo, a terminal, apt-get, expected status, what the output must hold, what apt-get must
+# be given
 cases=(
-  "none|ok|1|sudo is not installed|"
-  "refuse|ok|1|sudo needs a password and there is no terminal|"
-  "allow|ok|0|installing the missing Debian packages: $absent|install -y --no-install-recommends $absent DEBIAN_FRONTEND=noninteractive"
-  "allow|fail|1|E: Unable to locate package $absent|install -y --no-install-recommends $absent DEBIAN_FRONTEND=noninteractive"
+  "none|no|ok|1|sudo is not installed|"
+  "refuse|no|ok|1|sudo needs a password and there is no terminal|"
+  "refuse|yes|ok|1|(sudo refused)|"
+  "allow|no|ok|0|installing the missing Debian packages: $absent|install -y --no-install-recommends $absent DEBIAN_FRONTEND=noninteractive"
+  "allow|no|fail|1|E: Unable to locate package $absent|install -y --no-install-recommends $absent DEBIAN_FRONTEND=noninteractive"
 )
 for c in "${cases[@]}"; do
-  IFS='|' read -r sudo apt status message given <<<"$c"
-  name="sudo $sudo, apt $apt"
+  IFS='|' read -r sudo terminal apt status message given <<<"$c"
+  name="sudo $sudo, terminal $terminal, apt $apt"
   rm -f "$scratch/bin/sudo" "$scratch/calls" "$scratch/tree/build/logs/setup-game.log"
   [ "$sudo" = none ] || make_sudo "$sudo"
   make_apt "$apt"
+  run=("$scratch/tree/scripts/setup.sh" game)
+  # script(1) gives the run a terminal of its own, where sudo would ask for the password.
+  [ "$terminal" = yes ] && run=(script -qec "${run[*]}" /dev/null)
   rc=0
   out=$(as_user env PATH="$nosudo" CORVANDA_EXTRA_PACKAGES=$absent DEBIAN_FRONTEND=noninteractive \
-        "$scratch/tree/scripts/setup.sh" game 2>&1) || rc=$?
+        "${run[@]}" 2>&1 | tr -d '\r'; exit "${PIPESTATUS[0]}") || rc=$?
   calls=$(cat "$scratch/calls" 2>/dev/null || true)
   [ "$rc" -eq "$status" ] || fail "$name: status $rc, expected $status; output: $out"
   expect_in "$name" "$out" "$message"
   if [ "$status" -ne 0 ] && [ "$sudo" != allow ]; then
-    # One sentence: the missing package, and the command that installs it as root.
-    [ "$(wc -l <<<"$out")" -eq 1 ] || fail "$name: more than one line: $out"
-    expect_in "$name" "$out" "install them as root with: apt-get update && apt-get install --no-install-recommends $absent"
+    # One sentence, after sudo's own refusal if any: the missing package, and the command that
+    # installs it as root.
+    [ "$(grep -vc "sudoers file" <<<"$out")" -eq 1 ] || fail "$name: more than one line: $out"
+    expect_in "$name" "$(tail -n 1 <<<"$out")" "install them as root with: apt-get update && apt-get install --no-install-recommends $absent"
     expect_not_in "$name" "$calls" "apt-get"
   fi
   if [ -n "$given" ]; then
