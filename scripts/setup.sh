@@ -67,8 +67,9 @@ mkdir -p "$logs"
 log=$logs/setup-$1.log
 echo "setup.sh: installing the missing Debian packages: ${missing[*]} (log: $log)"
 start=$SECONDS
-# sudo drops the caller's environment, so the front end is set on apt's own command line.
-apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -o Dpkg::Use-Pty=0)
+# sudo drops the caller's environment, so the front end is set on apt's own command line. Another
+# apt at work holds dpkg's lock: wait for it rather than fail.
+apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -o Dpkg::Use-Pty=0 -o DPkg::Lock::Timeout=600)
 if ! { "${apt[@]}" update && "${apt[@]}" install -y --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
   echo "setup.sh: apt-get failed; the end of $log:" >&2
   tail -n 25 "$log" >&2

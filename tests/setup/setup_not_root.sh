@@ -66,7 +66,7 @@ for c in "${cases[@]}"; do
   fi
   if [ -n "$given" ]; then
     expect_in "$name" "$calls" "$given"
-    expect_in "$name" "$calls" "apt-get -q -o Dpkg::Use-Pty=0 update"
+    expect_in "$name" "$calls" "apt-get -q -o Dpkg::Use-Pty=0 -o DPkg::Lock::Timeout=600 update"
     # apt's own output stays in the log unless apt fails; then its end is shown.
     [ "$(wc -l <<<"$out")" -le 30 ] || fail "$name: $(wc -l <<<"$out") lines of output"
     [ "$apt" = fail ] || expect_not_in "$name" "$out" "Unpacking"
