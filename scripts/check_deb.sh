@@ -20,7 +20,7 @@ chroot "$tree" bash -euc '
   Xvfb :7 -screen 0 800x400x24 >/dev/null 2>&1 & xvfb=$!
   sleep 1
   export DISPLAY=:7 HOME=/root
-  exec_line=$(sed -n "s/^Exec=//p" /usr/share/applications/corvanda.desktop)
+  exec_line=$(sed -n "s/^Exec=//p" /usr/share/applications/org.corvanda.Corvanda.desktop)
   $exec_line >/dev/null 2>&1 & game=$!
   sleep 3
   kill -0 $game || { echo "the game did not stay up" >&2; exit 1; }

@@ -2,7 +2,9 @@
 # Set up, build a release build and make the Debian package build/release/corvanda_<version>_amd64.deb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANDA_TESTS=OFF -DCORVANDA_BENCH=OFF >/dev/null
-cmake --build build/release
-(cd build/release && cpack -G DEB)
+scripts/setup.sh package
+source scripts/stage.sh
+stage "configuring the release build (build/release)" release-configure.log cmake --preset release
+stage "building the game, its icons and help" package-build.log cmake --build --preset package
+stage "making the Debian package" package-cpack.log bash -c 'cd build/release && cpack -G DEB'
+ls build/release/corvanda_*_amd64.deb

@@ -1,38 +1,35 @@
 #!/usr/bin/env bash
-# Set up, build everything and run every test on Qt's offscreen platform; then the same tests
-# again under AddressSanitizer and UndefinedBehaviorSanitizer, and a minute of fuzzing.
+# Set up, build everything with GCC and run every test on Qt's offscreen platform; then the same
+# tests again built with clang 14 under AddressSanitizer and UndefinedBehaviorSanitizer, and the
+# engine's tests without Qt beside a minute of fuzzing (clang 14 too). Each stage prints a line;
+# its whole output is in build/logs.
 #   CORVANDA_QUICK=1 scripts/test.sh   skips the sanitizer build and the fuzzing
+#   CORVANDA_JOBS=N                     compile and test jobs (default: every processor)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+start=$SECONDS
+scripts/setup.sh test
+source scripts/stage.sh
 export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc)
+jobs=${CORVANDA_JOBS:-$(nproc)}
 
-echo "== build and tests"
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANDA_TESTS=ON >/dev/null
-cmake --build build/test
-ctest --test-dir build/test --output-on-failure -j "$jobs"
+stage "configuring with GCC (build/test)" test-configure.log cmake --preset test
+stage "building everything" test-build.log cmake --build --preset test -j "$jobs"
+run_tests "running every test" test-ctest.log --preset test -j "$jobs"
 
-[ "${CORVANDA_QUICK:-0}" = 1 ] && exit 0
+if [ "${CORVANDA_QUICK:-0}" != 1 ]; then
+  stage "configuring with clang 14 and sanitizers" sanitize-configure.log cmake --preset sanitize
+  stage "building the tests under ASan and UBSan" sanitize-build.log cmake --build --preset sanitize -j "$jobs"
+  run_tests "running them under ASan and UBSan" sanitize-ctest.log --preset sanitize -j "$jobs"
 
-echo "== the same tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANDA_TESTS=ON \
-  -DCORVANDA_BENCH=OFF -DCORVANDA_SANITIZE=ON >/dev/null
-cmake --build build/sanitize
-ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1 \
-LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
-UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
-
-echo "== fuzzing the settings store for a minute"
-cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCORVANDA_UI=OFF -DCORVANDA_TESTS=OFF -DCORVANDA_BENCH=OFF -DCORVANDA_FUZZ=ON >/dev/null
-cmake --build build/fuzz
-corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
-if ! build/fuzz/tests/fuzz/settings_fuzzer -max_total_time=60 -print_final_stats=1 \
-    -artifact_prefix=build/fuzz/ "$corpus" tests/fuzz/corpus >build/fuzz/last-run.log 2>&1; then
-  tail -n 40 build/fuzz/last-run.log
-  exit 1
+  stage "configuring without Qt, clang 14 (build/fuzz)" fuzz-configure.log cmake --preset fuzz
+  stage "building the engine's tests and the fuzzer" fuzz-build.log cmake --build --preset fuzz -j "$jobs"
+  run_tests "running the engine's tests without Qt" fuzz-ctest.log --preset fuzz -j "$jobs"
+  corpus=$(mktemp -d)
+  trap 'rm -rf "$corpus"' EXIT
+  stage "fuzzing the settings store for a minute" fuzz-run.log \
+    build/fuzz/tests/fuzz/settings_fuzzer -max_total_time=60 -print_final_stats=1 \
+      -artifact_prefix=build/fuzz/ "$corpus" tests/fuzz/corpus
+  sed -n 's/^stat::number_of_executed_units: */    inputs run: /p' "$logs/fuzz-run.log"
 fi
-grep -E 'DONE|number_of_executed_units' build/fuzz/last-run.log
+echo "every stage passed in $((SECONDS - start)) s"

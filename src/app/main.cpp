@@ -13,8 +13,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName("Corvanda");
     QCoreApplication::setApplicationName("Corvanda");
-    // Ties the windows to the installed desktop entry, whose icon and name the desktop then shows.
-    QGuiApplication::setDesktopFileName("corvanda");
+    // Ties the windows to the installed desktop entry, whose icon and name the desktop then shows;
+    // the entry is named after the game's AppStream id.
+    QGuiApplication::setDesktopFileName("org.corvanda.Corvanda");
     QApplication::setWindowIcon(corvanda::art::ProgramIconSet());
 
     corvanda::QtSettingsStore store;

@@ -410,7 +410,9 @@ struct Attempt {
 class Blocked : public TablePlayTest, public ::testing::WithParamInterface<std::tuple<Moment, Attempt>> {};
 
 TEST_P(Blocked, NoClickOrKeyPlays) {
-    const auto& [moment, attempt] = GetParam();
+    // Named references, not a structured binding: clang 14 cannot capture one in a lambda.
+    const Moment moment = std::get<0>(GetParam());
+    const Attempt& attempt = std::get<1>(GetParam());
     Start();
     if (moment == Moment::ComputerMoving) {
         Drag(kFittingPicture, kLeftFreeCell);  // 1-5 on the 5: now 0-1 in slot 1 fits the new end

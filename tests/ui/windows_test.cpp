@@ -169,7 +169,10 @@ struct ResultCase {
 class ResultWindow : public WindowTest, public ::testing::WithParamInterface<std::tuple<LanguageCase, ResultCase>> {};
 
 TEST_P(ResultWindow, AnnouncesTheOutcomeWithTwoEqualFaces) {
-    const auto& [language, result] = GetParam();
+    // Named references, not a structured binding: the modal answer below captures them, and
+    // clang 14 cannot capture a structured binding in a lambda.
+    const LanguageCase& language = std::get<0>(GetParam());
+    const ResultCase& result = std::get<1>(GetParam());
     store.Write(section::Options, key::Language, language.idioma);
     Start();
     const QPixmap& face = result.won ? art::SmilingFace(1.0) : art::SadFace(1.0);
