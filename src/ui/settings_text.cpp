@@ -124,6 +124,8 @@ void AppendEscapedKey(std::string& out, std::string_view key) {
             out += static_cast<char>(c);
         } else if (c == '/') {
             out += '\\';
+        } else if (c >= 0x80) {
+            out += static_cast<char>(c);  // UTF-8 as it stands, so that every byte comes back
         } else {
             out += '%';
             out += hex[c >> 4];
