@@ -17,6 +17,20 @@ QString ReadmeName(const SettingsStore& store) {
     return TrQ(Text::ReadmeFile, english ? Language::English : Language::Spanish);
 }
 
+// The path to hand the viewer: the file's own folder and the name it has there, and only for a
+// regular file that lies in that folder. A link's target could be anything (the password file,
+// a desktop entry or a script the viewer would run), and the viewer chooses what to do with a
+// file by its name, so a link is followed only to a regular file beside it, and the viewer is
+// still given the link's own name.
+QString UsableFile(const QString& path) {
+    if (path.isEmpty()) return {};
+    const QFileInfo file(path);
+    const QString folder = file.absoluteDir().canonicalPath();
+    const QFileInfo target(file.canonicalFilePath());
+    if (folder.isEmpty() || !target.isFile() || target.absolutePath() != folder) return {};
+    return folder + QLatin1Char('/') + file.fileName();
+}
+
 // The current directory comes first, where the files stand when the game is started from its own
 // folder. A game started from a menu or another folder has some other current directory, so the
 // folder of the executable (a build tree, a portable copy) and the installed data folders follow.
@@ -29,7 +43,7 @@ QString FindReadme(const QString& name) {
         QDir(programDir).filePath("../share/corvanda/" + name),
     };
     for (const QString& path : candidates)
-        if (!path.isEmpty() && QFileInfo(path).isFile()) return QFileInfo(path).canonicalFilePath();
+        if (const QString usable = UsableFile(path); !usable.isEmpty()) return usable;
     return {};
 }
 

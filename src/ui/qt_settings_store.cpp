@@ -1,45 +1,156 @@
 #include "ui/qt_settings_store.h"
 
-#include <QStringList>
-#include <QVariant>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <cerrno>
 
 namespace corvanda {
 
 namespace {
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+// Far above any settings file the game writes; a bigger file is not read (nor written over).
+constexpr qint64 kMaxFileBytes = 1 << 20;
+
+enum class FileState { Missing, Regular, Refused };
+
+struct FileRead {
+    FileState state = FileState::Refused;
+    std::string bytes;
+};
+
+QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+
+// Reads the file only when it is a regular file or a link to one. Anything else (a FIFO, a
+// device, a folder, a link to nothing) is refused without being opened for long: the open does
+// not wait, and what was opened is checked again, so that a swap in between changes nothing.
+FileRead ReadRegularFile(const QString& path) {
+    const QByteArray name = Native(path);
+    struct stat seen {};
+    if (::lstat(name.constData(), &seen) != 0) return {errno == ENOENT ? FileState::Missing : FileState::Refused, {}};
+    if (S_ISLNK(seen.st_mode) && ::stat(name.constData(), &seen) != 0) return {};
+    if (!S_ISREG(seen.st_mode)) return {};
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return {};
+    if (::fstat(fd, &seen) != 0 || !S_ISREG(seen.st_mode) || seen.st_size > kMaxFileBytes) {
+        ::close(fd);
+        return {};
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {};
+    }
+    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxFileBytes) return {};
+    return {FileState::Regular, bytes.toStdString()};
+}
+
+// Changes whenever the file is replaced or written: device, inode, size and both times.
+std::string Stamp(const QString& path) {
+    struct stat st {};
+    if (::stat(Native(path).constData(), &st) != 0) return "none";
+    return std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino) + ':' + std::to_string(st.st_size) + ':' +
+           std::to_string(st.st_mtim.tv_sec) + '.' + std::to_string(st.st_mtim.tv_nsec) + ':' +
+           std::to_string(st.st_ctim.tv_sec) + '.' + std::to_string(st.st_ctim.tv_nsec);
+}
+
+bool SaveWhole(const QString& path, const std::string& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
 
 }  // namespace
 
-QtSettingsStore::QtSettingsStore()
-    : settings_(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Corvanda"), QStringLiteral("Corvanda")) {}
+QtSettingsStore::QtSettingsStore() : QtSettingsStore(DefaultPath()) {}
 
-QtSettingsStore::QtSettingsStore(const QString& iniPath) : settings_(iniPath, QSettings::IniFormat) {}
+QtSettingsStore::QtSettingsStore(const QString& iniPath) : path_(QFileInfo(iniPath).absoluteFilePath()) {}
 
-// "section/key" is QSettings' own spelling of a key inside a group.
-QString QtSettingsStore::Address(std::string_view section, std::string_view key) {
-    return FromUtf8(section) + QLatin1Char('/') + FromUtf8(key);
+QString QtSettingsStore::DefaultPath() {
+    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QString base = configHome.startsWith(QLatin1Char('/')) ? configHome : QDir::homePath() + "/.config";
+    return base + "/Corvanda/Corvanda.conf";
+}
+
+void QtSettingsStore::Reload() const {
+    std::string stamp = Stamp(path_);
+    if (stamp == stamp_) return;  // the usual case: a single stat() and no reading
+    const FileRead file = ReadRegularFile(path_);
+    if (file.state == FileState::Regular)
+        cache_ = ParseSettingsText(file.bytes);
+    else if (file.state == FileState::Missing)
+        cache_ = {};
+    stamp_ = std::move(stamp);
 }
 
 std::optional<std::string> QtSettingsStore::Read(std::string_view section, std::string_view key) const {
-    const QString address = Address(section, key);
-    if (const auto kept = unsaved_.find(address); kept != unsaved_.end()) return kept->second;
-    settings_.sync();  // cheap when the file has not changed; otherwise another copy wrote to it
-    const QVariant value = settings_.value(address);
-    if (!value.isValid()) return std::nullopt;
-    // A hand-edited INI line with an unquoted comma reads back as a list; keep its text whole.
-    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QLatin1Char(',')).toStdString();
-    return value.toString().toStdString();
+    if (const auto kept = unsaved_.find(std::pair(section, key)); kept != unsaved_.end()) return kept->second;
+    Reload();  // picks up what another copy of the game wrote
+    if (const std::string* value = cache_.Find(section, key)) return *value;
+    return std::nullopt;
 }
 
 void QtSettingsStore::Write(std::string_view section, std::string_view key, std::string_view text) {
-    const QString address = Address(section, key);
-    settings_.setValue(address, FromUtf8(text));
-    settings_.sync();  // on disk at once, so that nothing is lost if the program ends abruptly
-    if (settings_.status() == QSettings::NoError)
-        unsaved_.erase(address);
-    else
-        unsaved_[address] = std::string(text);
+    unsaved_[{std::string(section), std::string(key)}] = std::string(text);
+    if (Save()) unsaved_.clear();
+}
+
+// Keeps the damaged contents beside the file, under the first name that is free (or already
+// holds the same contents), before the file is written over.
+bool QtSettingsStore::KeepDamaged(const std::string& bytes) {
+    if (keptDamaged_ == bytes) return true;
+    for (int n = 1; n <= 9; ++n) {
+        const QString name = path_ + ".damaged" + (n == 1 ? QString() : QString::number(n));
+        const FileRead existing = ReadRegularFile(name);
+        if (existing.state == FileState::Regular && existing.bytes == bytes) {
+            keptDamaged_ = bytes;
+            return true;
+        }
+        if (existing.state == FileState::Missing && !QFileInfo(name).isSymLink()) {
+            if (!SaveWhole(name, bytes)) return false;
+            keptDamaged_ = bytes;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Saves every unsaved text over the file as it is on disk now, under the lock that other copies
+// of the game (and QSettings) take. Gives false, and leaves the file as it was, whenever that
+// cannot be done safely.
+bool QtSettingsStore::Save() {
+    const QFileInfo info(path_);
+    if (!QDir().mkpath(info.absolutePath())) return false;
+    QLockFile lock(path_ + ".lock");
+    if (!lock.tryLock(kLockWaitMs)) return false;
+    const FileRead current = ReadRegularFile(path_);
+    if (current.state == FileState::Refused) return false;
+    SettingsText text = ParseSettingsText(current.bytes);
+    if (text.damaged && !KeepDamaged(current.bytes)) return false;
+    for (const auto& [address, value] : unsaved_) text.Set(address.first, address.second, value);
+    const std::string bytes = SerializeSettingsText(text);
+    if (current.state == FileState::Missing || bytes != current.bytes) {
+        // Through a link to a regular file, the file it names is written and the link stays.
+        const QString target = info.isSymLink() ? info.canonicalFilePath() : path_;
+        if (target.isEmpty()) return false;
+        if (current.state == FileState::Regular && ::access(Native(target).constData(), W_OK) != 0) return false;
+        if (!SaveWhole(target, bytes)) return false;
+    }
+    text.damaged = false;
+    cache_ = std::move(text);
+    stamp_ = Stamp(path_);
+    return true;
 }
 
 }  // namespace corvanda

@@ -1,17 +1,25 @@
 #pragma once
-// The per-user settings store on QSettings: the registry on Windows, the user's config folder elsewhere.
+// The per-user settings store: an INI file in the user's config folder, in QSettings' spelling.
+//
+// The file is handled here rather than by QSettings, which waits for its lock file without end,
+// opens a FIFO and blocks on it, saves over whatever a link points to (a device node included)
+// and stops reading at the first unclosed quote, after which its next save drops the rest. Here
+// the file is opened only when it is a regular file (or a link to one), the lock is waited for a
+// bounded time, every readable line is read, a damaged file is kept aside before it is first
+// written over, and every save goes through QSaveFile, so that the file is always whole.
 
-#include <QSettings>
 #include <QString>
 #include <map>
+#include <string>
 
 #include "core/settings_store.h"
+#include "ui/settings_text.h"
 
 namespace corvanda {
 
 class QtSettingsStore final : public SettingsStore {
 public:
-    // The store of organisation and application "Corvanda" in the platform's native format.
+    // The game's own file, "Corvanda/Corvanda.conf" in the user's config folder.
     QtSettingsStore();
     // An INI file at `iniPath`, so that tests never touch the user's own settings.
     explicit QtSettingsStore(const QString& iniPath);
@@ -22,12 +30,27 @@ public:
     // True while some write of this run could not reach the disk and lives in memory only.
     bool HoldsUnsavedTexts() const { return !unsaved_.empty(); }
 
+    // The game's settings file: under $XDG_CONFIG_HOME when that is an absolute path (the XDG
+    // rules say to ignore a relative one), else under ~/.config.
+    static QString DefaultPath();
+
+    // How long a write waits for another copy's lock before it keeps its text in memory.
+    static constexpr int kLockWaitMs = 400;
+
 private:
-    static QString Address(std::string_view section, std::string_view key);
-    mutable QSettings settings_;  // sync() before a read picks up what another copy of the game wrote
-    // Writes the store could not save (a read-only or unreadable file, a folder that cannot be
-    // made): the game keeps them for the rest of the run and reads them first.
-    std::map<QString, std::string> unsaved_;
+    void Reload() const;
+    bool Save();
+    bool KeepDamaged(const std::string& bytes);
+
+    QString path_;
+    mutable SettingsText cache_;  // the file as last read; read again whenever it changes on disk
+    mutable std::string stamp_;   // identifies the version of the file that cache_ holds
+    // Writes the store could not save (an unwritable or odd file, a folder that cannot be made,
+    // a lock that stays taken): the game keeps them for the rest of the run, reads them first and
+    // tries to save them again with the next write.
+    std::map<MemorySettingsStore::Address, std::string, MemorySettingsStore::AddressOrder> unsaved_;
+    // Damaged contents already kept beside the file in this run.
+    std::string keptDamaged_;
 };
 
 }  // namespace corvanda

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <string_view>
 
 #include "core/texts.h"
@@ -75,9 +76,12 @@ inline QPushButton* MakeButton(QWidget* parent, const char* name, const QString&
 // Centres the window, frame included, on the screen it is on.
 inline void CentreOnScreen(QWidget& window) {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen->geometry();
+    const QRect area = screen->availableGeometry();
     const QSize outer = window.frameGeometry().size();
-    window.move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    // On a screen smaller than the window the top-left corner stays on the free area, so that
+    // the title bar and the menu bar can still be reached.
+    window.move(std::max(area.x(), area.x() + (area.width() - outer.width()) / 2),
+                std::max(area.y(), area.y() + (area.height() - outer.height()) / 2));
 }
 
 // The game's small modal windows: a fixed tool-window border with only a close box, kept out of

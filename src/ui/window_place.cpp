@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <string>
 
 #include "core/settings.h"
@@ -10,11 +11,21 @@
 namespace corvanda::ui {
 namespace {
 
-bool LiesOffScreen(const QWidget& window, QPoint topLeft) {
-    const QRect outer(topLeft, window.frameGeometry().size());
-    for (const QScreen* screen : QGuiApplication::screens())
-        if (screen->geometry().intersects(outer)) return false;
-    return true;
+// Enough of the title bar to take hold of the window with the mouse.
+constexpr QSize kGrabbable(100, 20);
+
+// True when some screen's free area shows a grabbable part of the window's title bar: a window
+// of which only a sliver shows could not be dragged back.
+bool TitleBarShows(const QWidget& window, QPoint topLeft) {
+    const QSize outer = window.frameGeometry().size();
+    const int barHeight = std::max(window.geometry().top() - window.frameGeometry().top(), kGrabbable.height());
+    const QRect bar(topLeft, QSize(outer.width(), barHeight));
+    const QSize needed(std::min(kGrabbable.width(), outer.width()), kGrabbable.height());
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect shown = screen->availableGeometry().intersected(bar);
+        if (shown.width() >= needed.width() && shown.height() >= needed.height()) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -24,7 +35,7 @@ bool PlaceFromStore(QWidget& window, const SettingsStore& store, std::string_vie
     const auto left = ToInt16(ReadSetting(store, section::Forms, leftKey, "0"));
     if (top && left) {
         const QPoint place(qRound(*left / double(kTwipsPerPixel)), qRound(*top / double(kTwipsPerPixel)));
-        if (!LiesOffScreen(window, place)) {
+        if (TitleBarShows(window, place)) {
             window.move(place);
             return true;
         }

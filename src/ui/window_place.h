@@ -11,8 +11,9 @@ namespace corvanda::ui {
 inline constexpr int kTwipsPerPixel = 15;
 
 // Moves the window to its stored top and left. When either cannot be read as a 16-bit whole
-// number, or the window would lie wholly where no screen shows it, centres it instead and gives
-// false: a window saved on a screen that is gone must not open out of sight.
+// number, or no screen would show enough of the window's title bar to take hold of it (100 x 20
+// pixels), centres it instead and gives false: a window saved on a screen that is gone, or
+// pushed nearly off one, must not open out of reach.
 bool PlaceFromStore(QWidget& window, const SettingsStore& store, std::string_view topKey, std::string_view leftKey);
 
 // Stores the window's outer top and left.

@@ -1,8 +1,9 @@
 // Arbitrary texts in every settings key, then the start-up repair, the start-up itself and one
 // whole hand. Afterwards every key a reader reads must hold a text the reader accepts.
 //
-// The input is split at NUL bytes; the pieces go to the keys in turn (a missing piece leaves the
-// key unwritten).
+// The input is first read as a whole settings file, line by line: what it gives must come back
+// the same from the file written from it, and it fills the store. Then the input is split at NUL
+// bytes and the pieces go to the keys in turn (a missing piece leaves the key unwritten).
 
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "support/invariants.h"
 #include "support/person_moves.h"
 #include "support/seeded_random.h"
+#include "ui/settings_text.h"
 
 namespace {
 
@@ -85,6 +87,19 @@ void CheckReadersAccept(const MemorySettingsStore& store) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     MemorySettingsStore store;
     std::string_view rest(reinterpret_cast<const char*>(data), size);
+
+    const SettingsText file = ParseSettingsText(rest);
+    const std::string written = SerializeSettingsText(file);
+    const SettingsText again = ParseSettingsText(written);
+    Require(!again.damaged);
+    Require(again.entries.size() == file.entries.size());
+    for (const SettingsEntry& e : file.entries) {
+        const std::string* back = again.Find(e.section, e.key);
+        // A value with commas outside quotes is a list; its items come back joined by ','.
+        Require(back != nullptr && *back == e.value);
+        store.Write(e.section, e.key, e.value);
+    }
+    Require(SerializeSettingsText(again) == written);
     for (const Key& k : kKeys) {
         if (rest.empty()) break;
         const std::size_t end = rest.find('\0');

@@ -1,5 +1,7 @@
 // The help menu: the read-me file of the stored language, and the About box.
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -7,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -89,6 +92,74 @@ TEST_F(HelpTest, MissingFileOpensNothing) {
     EXPECT_FALSE(OpenReadme(store, Viewer(true)));
     EXPECT_TRUE(opened.empty());
 }
+
+// A link is followed only to a regular file in the same folder, and the viewer is handed the
+// name the file has there, never the link's target: the viewer picks what to run by the name.
+struct OddReadme {
+    const char* name;
+    std::function<void(const QString& folder)> prepare;  // makes "readme.txt" in the folder
+    bool opens;
+};
+
+class OddReadmeFile : public HelpTest, public ::testing::WithParamInterface<OddReadme> {};
+
+TEST_P(OddReadmeFile, OnlyARegularFileBesideOpens) {
+    GetParam().prepare(QDir(folder.path()).canonicalPath());
+    EXPECT_EQ(OpenReadme(store, Viewer(true)), GetParam().opens);
+    if (GetParam().opens) {
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0], QUrl::fromLocalFile(Here("readme.txt")));
+    } else {
+        EXPECT_TRUE(opened.empty()) << opened[0].toString().toStdString();
+    }
+}
+
+void WriteFileIn(const QString& path) { WriteFile(path); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OddReadmeFile,
+    ::testing::Values(
+        OddReadme{"LinkToThePasswordFile", [](const QString& f) { QFile::link("/etc/passwd", f + "/readme.txt"); },
+                  false},
+        OddReadme{"LinkToADesktopEntryBeside",
+                  [](const QString& f) {
+                      WriteFileIn(f + "/game.desktop");
+                      QFile::link(f + "/game.desktop", f + "/readme.txt");
+                  },
+                  true},
+        OddReadme{"LinkToAScriptInASubfolder",
+                  [](const QString& f) {
+                      QDir(f).mkdir("sub");
+                      WriteFileIn(f + "/sub/run.sh");
+                      QFile::link(f + "/sub/run.sh", f + "/readme.txt");
+                  },
+                  false},
+        OddReadme{"LinkToAScriptAbove",
+                  [](const QString& f) {
+                      QDir(f).mkdir("sub");
+                      WriteFileIn(f + "/run.sh");
+                      QFile::link(f + "/run.sh", f + "/sub/readme.txt");
+                      QDir::setCurrent(f + "/sub");
+                  },
+                  false},
+        OddReadme{"LinkToALinkOutside",
+                  [](const QString& f) {
+                      QFile::link("/etc/passwd", f + "/other.txt");
+                      QFile::link(f + "/other.txt", f + "/readme.txt");
+                  },
+                  false},
+        OddReadme{"RelativeLinkBeside",
+                  [](const QString& f) {
+                      WriteFileIn(f + "/texto.txt");
+                      QFile::link("texto.txt", f + "/readme.txt");
+                  },
+                  true},
+        OddReadme{"Folder", [](const QString& f) { QDir(f).mkdir("readme.txt"); }, false},
+        OddReadme{"Fifo",
+                  [](const QString& f) { ::mkfifo(QFile::encodeName(f + "/readme.txt").constData(), 0600); },
+                  false},
+        OddReadme{"LinkToNothing", [](const QString& f) { QFile::link(f + "/gone.txt", f + "/readme.txt"); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A game started from elsewhere finds the installed file once the current folder has none.
 TEST_F(HelpTest, InstalledDataFolderAfterTheCurrentOne) {

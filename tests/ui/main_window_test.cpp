@@ -205,7 +205,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, MainWindowPlacement,
                                            PlaceCase{"0", "40000", std::nullopt},   // beyond 16 bits
                                            PlaceCase{"abc", "0", QPoint(0, 0)},      // repaired to "0" before it is read
                                            PlaceCase{"0", "30000", std::nullopt},   // right of every screen
-                                           PlaceCase{"-9000", "0", std::nullopt}));  // above every screen
+                                           PlaceCase{"-9000", "0", std::nullopt},   // above every screen
+                                           // On the 800 x 800 screen: a title bar that shows 100
+                                           // pixels wide and 20 high can be grabbed; less cannot.
+                                           PlaceCase{"0", "10500", QPoint(700, 0)},
+                                           PlaceCase{"1500", "-7185", QPoint(-479, 100)},
+                                           PlaceCase{"11700", "0", QPoint(0, 780)},
+                                           PlaceCase{"0", "11700", std::nullopt},   // 20 pixels of it
+                                           PlaceCase{"1500", "-8520", std::nullopt},  // 61 pixels of it
+                                           PlaceCase{"11850", "0", std::nullopt},   // 10 pixels high
+                                           PlaceCase{"-150", "0", std::nullopt}));  // its top above the screen
+
+// 'Centrar' on a screen smaller than the window keeps the top-left corner, and with it the title
+// and menu bars, on the screen's free area.
+TEST(CentreOnScreenTest, WindowLargerThanTheScreenKeepsItsCornerOnTheScreen) {
+    for (const QSize size : {QSize(2000, 300), QSize(300, 1500), QSize(2400, 1800)}) {
+        QWidget window;
+        window.resize(size);
+        CentreOnScreen(window);
+        const QRect area = window.screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(window.pos())) << size.width() << "x" << size.height();
+        if (size.width() > area.width()) {
+            EXPECT_EQ(window.x(), area.x());
+        }
+        if (size.height() > area.height()) {
+            EXPECT_EQ(window.y(), area.y());
+        }
+    }
+}
 
 struct ExitAnswer {
     QMessageBox::StandardButton button;
