@@ -67,6 +67,7 @@ public:
     using Address = std::pair<std::string, std::string>;  // section, key
     // Every entry, in order of section and key.
     std::map<Address, std::string> Entries() const;
+    bool Empty() const { return entries_.empty(); }
 
 private:
     struct Entry {

@@ -95,15 +95,15 @@ void QtSettingsStore::Reload() const {
 }
 
 std::optional<std::string> QtSettingsStore::Read(std::string_view section, std::string_view key) const {
-    if (const auto kept = unsaved_.find(std::pair(section, key)); kept != unsaved_.end()) return kept->second;
+    if (auto kept = unsaved_.Read(section, key)) return kept;
     Reload();  // picks up what another copy of the game wrote
     if (const std::string* value = cache_.Find(section, key)) return *value;
     return std::nullopt;
 }
 
 void QtSettingsStore::Write(std::string_view section, std::string_view key, std::string_view text) {
-    unsaved_[{std::string(section), std::string(key)}] = std::string(text);
-    if (Save()) unsaved_.clear();
+    unsaved_.Write(section, key, text);
+    if (Save()) unsaved_ = MemorySettingsStore();
 }
 
 // Keeps the damaged contents beside the file, under the first name that is free (or already
@@ -138,7 +138,7 @@ bool QtSettingsStore::Save() {
     if (current.state == FileState::Refused) return false;
     SettingsText text = ParseSettingsText(current.bytes);
     if (text.damaged && !KeepDamaged(current.bytes)) return false;
-    for (const auto& [address, value] : unsaved_) text.Set(address.first, address.second, value);
+    for (const auto& [address, value] : unsaved_.Entries()) text.Set(address.first, address.second, value);
     const std::string bytes = SerializeSettingsText(text);
     if (current.state == FileState::Missing || bytes != current.bytes) {
         // Through a link to a regular file, the file it names is written and the link stays.

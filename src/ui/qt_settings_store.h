@@ -13,7 +13,7 @@
 #include <string>
 
 #include "core/settings_store.h"
-#include "ui/settings_text.h"
+#include "core/settings_text.h"
 
 namespace corvanda {
 
@@ -28,7 +28,7 @@ public:
     void Write(std::string_view section, std::string_view key, std::string_view text) override;
 
     // True while some write of this run could not reach the disk and lives in memory only.
-    bool HoldsUnsavedTexts() const { return !unsaved_.empty(); }
+    bool HoldsUnsavedTexts() const { return !unsaved_.Empty(); }
 
     // The game's settings file: under $XDG_CONFIG_HOME when that is an absolute path (the XDG
     // rules say to ignore a relative one), else under ~/.config.
@@ -48,7 +48,7 @@ private:
     // Writes the store could not save (an unwritable or odd file, a folder that cannot be made,
     // a lock that stays taken): the game keeps them for the rest of the run, reads them first and
     // tries to save them again with the next write.
-    std::map<MemorySettingsStore::Address, std::string, MemorySettingsStore::AddressOrder> unsaved_;
+    MemorySettingsStore unsaved_;
     // Damaged contents already kept beside the file in this run.
     std::string keptDamaged_;
 };

@@ -19,7 +19,7 @@
 #include "support/invariants.h"
 #include "support/person_moves.h"
 #include "support/seeded_random.h"
-#include "ui/settings_text.h"
+#include "core/settings_text.h"
 
 namespace {
 

@@ -298,11 +298,11 @@ std::optional<RunResult> RunBounded(const QString& path, std::chrono::millisecon
         SeededRandom random(5);
         Game game(store, shell, random);
         game.Initialize();
-        game.SwitchLanguage(1);
-        game.RecordResult(1);
+        game.SwitchLanguage(Language::English);
+        game.RecordResult(Outcome::Won);
         WriteSetting(store, section::Forms, "F1T", "900");
         WriteSetting(store, section::Forms, "F1L", "600");
-        result->set_value({store.HoldsUnsavedTexts(), store.Read(section::Stats, "W1"), Language(store)});
+        result->set_value({store.HoldsUnsavedTexts(), store.Read(section::Stats, "W1"), static_cast<int>(StoredLanguage(store))});
     }).detach();
     if (future.wait_for(limit) != std::future_status::ready) return std::nullopt;
     return future.get();

@@ -1,6 +1,7 @@
 #pragma once
 // The text of the settings file: INI sections and keys in the spelling QSettings reads and writes,
-// read one line at a time. Plain C++, so that the fuzzer can run it without Qt.
+// read one line at a time. Plain C++, so that the fuzzer can run it without Qt; the real store in
+// the windows' library reads and writes its file through it.
 //
 // QSettings' own reader lets a quote or a trailing backslash carry on into the next line, so one
 // stray character hides the rest of the file from it; here every line stands alone and a line

@@ -1,4 +1,4 @@
-#include "ui/settings_text.h"
+#include "core/settings_text.h"
 
 #include <algorithm>
 #include <cstdint>
