@@ -14,13 +14,15 @@ void Game::EndHand(EndMode mode) {
             const int target = match_.Target(GameToChoice(store_, type), type);
             const int player = match_.PlayerTotal();
             const int computer = match_.ComputerTotal();
+            // The result is stored before its window shows, so that a session that ends while the
+            // window is open (a log-out, a kill) keeps the finished match.
             if (computer >= target) {
-                EndMatch(EndMode::Scored);
                 RecordResult(Outcome::Lost);
+                EndMatch(EndMode::Scored);
             }
             if (player >= target) {
-                EndMatch(EndMode::Scored);
                 RecordResult(Outcome::Won);
+                EndMatch(EndMode::Scored);
             }
         }
     }

@@ -123,9 +123,7 @@ TEST_P(MatchEndTest, ResultShownRecordedAndTheNextMatchBegins) {
     Set(section::Stats, c.statKey, "4");
     Set(section::GameTo, "0", "0");  // to 101; with no key the match would go to 151
     Position(3, 5, c.player, c.computer);
-    SetTotals(game, c.playerBefore, c.computerBefore, 1);
-    auto& sheet = const_cast<ScoreSheet&>(game.GetMatch().Sheet());
-    sheet.rows[0] = {c.playerBefore, c.computerBefore, true};
+    EditMatch(game, [&](Match& m) { m.WriteSheetRow({c.playerBefore, c.computerBefore}); });
     game.EndHand(EndMode::Scored);
     EXPECT_EQ(shell.Count("sheet"), 1);
     ASSERT_EQ(shell.Count("result"), 1);
@@ -142,6 +140,26 @@ TEST_P(MatchEndTest, ResultShownRecordedAndTheNextMatchBegins) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MatchEndTest, ::testing::ValuesIn(kMatchEnds),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A session that ends while the result window is open must not lose the match: the count is
+// written first, then the window shows.
+TEST(MatchEndOrderTest, TheResultIsStoredBeforeItsWindowShows) {
+    FakeShell shell;
+    WriteNotingStore store(shell);
+    ScriptedRandom random;
+    Game game{store, shell, random};
+    game.Initialize();
+    store.Write(section::GameTo, "0", "0");
+    game.ResetBoard();
+    game.SetUp(MakePosition(3, 5, {}, {{6, 6}}));
+    EditMatch(game, [](Match& m) { m.WriteSheetRow({100, 0}); });
+    shell.Clear();
+    game.EndHand(EndMode::Scored);
+    std::vector<std::string> order;
+    for (const ShellCall& call : shell.calls)
+        if (call.kind == "write" || call.kind == "result") order.push_back(call.kind + " " + call.text);
+    EXPECT_EQ(order, (std::vector<std::string>{"write Stats/W1", "result 112 - 0"}));
+}
 
 TEST_F(GameTest, RecordResultWritesOneKeyOfTheDifficulty) {
     Set(section::Options, key::Difficulty, "2");

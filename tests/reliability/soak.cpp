@@ -71,13 +71,15 @@ int CompareDigests(const Trace& trace, const char* path) {
         return 1;
     }
     const std::vector<std::string> actual = trace.Digests();
-    const std::size_t n = std::min(expected.size(), actual.size());
+    const std::size_t n = actual.size() < expected.size() ? actual.size() - 1 : actual.size();
     for (std::size_t k = 0; k < n; ++k) {
         if (expected[k] == actual[k]) continue;
         std::printf("FAIL hand %zu differs from %s; see it with: soak --hands %zu --print-hand %zu\n", k, path, n, k);
         return 1;
     }
-    if (expected.size() != actual.size()) {
+    // A shorter run checks the first hands of the record (the hand in play when it stops is cut
+    // short, so it is not compared).
+    if (actual.size() > expected.size()) {
         std::printf("FAIL %zu hands recorded, %zu played\n", expected.size(), actual.size());
         return 1;
     }

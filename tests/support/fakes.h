@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/random_source.h"
+#include "core/settings_store.h"
 #include "core/shell.h"
 
 namespace corvanda::testing {
@@ -95,6 +96,24 @@ public:
             if (c.kind == kind) out.push_back(c.text);
         return out;
     }
+};
+
+// An in-memory store that notes each write among the shell's calls ("write", section/key), so
+// that a test sees the order of the two.
+class WriteNotingStore final : public SettingsStore {
+public:
+    explicit WriteNotingStore(FakeShell& shell) : shell_(shell) {}
+    std::optional<std::string> Read(std::string_view section, std::string_view key) const override {
+        return store_.Read(section, key);
+    }
+    void Write(std::string_view section, std::string_view key, std::string_view text) override {
+        shell_.calls.push_back({"write", std::string(section) + "/" + std::string(key)});
+        store_.Write(section, key, text);
+    }
+
+private:
+    FakeShell& shell_;
+    MemorySettingsStore store_;
 };
 
 }  // namespace corvanda::testing
