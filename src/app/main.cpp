@@ -7,7 +7,6 @@
 
 #include "core/clock_random_source.h"
 #include "core/random_source.h"
-#include "ui/art/art.h"
 #include "ui/main_window.h"
 #include "ui/qt_settings_store.h"
 
@@ -74,7 +73,6 @@ int main(int argc, char** argv) {
     // Ties the windows to the installed desktop entry, whose icon and name the desktop then shows;
     // the entry is named after the game's AppStream id.
     QGuiApplication::setDesktopFileName("org.corvanda.Corvanda");
-    QApplication::setWindowIcon(corvanda::art::ProgramIconSet());
 
     corvanda::QtSettingsStore store;
     corvanda::ClockRandomSource random;

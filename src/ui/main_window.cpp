@@ -39,6 +39,7 @@ MainWindow::MainWindow(SettingsStore& store, RandomSource& random, QWidget* pare
       game_(store, shell_, random) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // Set here once; the dialogs, children of this window, show the same icon.
     setWindowIcon(art::ProgramIconSet());
     table_ = new TableWidget(game_, this);
     table_->setObjectName("Form1Client");

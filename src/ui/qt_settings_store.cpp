@@ -11,6 +11,8 @@
 #include <QSaveFile>
 #include <cerrno>
 
+#include "core/settings.h"
+
 namespace corvanda {
 
 namespace {
@@ -85,7 +87,9 @@ QString QtSettingsStore::DefaultPath() {
 
 void QtSettingsStore::Reload() const {
     std::string stamp = Stamp(path_);
-    if (stamp == stamp_) return;  // the usual case: a single stat() and no reading
+    const bool unchanged = loaded_ && stamp == stamp_;
+    loaded_ = true;
+    if (unchanged) return;  // the usual case: a single stat() and no reading
     const FileRead file = ReadRegularFile(path_);
     if (file.state == FileState::Regular)
         cache_ = ParseSettingsText(file.bytes);
@@ -96,7 +100,10 @@ void QtSettingsStore::Reload() const {
 
 std::optional<std::string> QtSettingsStore::Read(std::string_view section, std::string_view key) const {
     if (auto kept = unsaved_.Read(section, key)) return kept;
-    Reload();  // picks up what another copy of the game wrote
+    // The options are read many times a hand and this copy writes them itself, so they come from
+    // the file as it was read; a count is read again from the disk, as it is read just before it
+    // is written, so that what another copy of the game wrote is kept.
+    if (!loaded_ || section == section::Stats) Reload();
     if (const std::string* value = cache_.Find(section, key)) return *value;
     return std::nullopt;
 }
@@ -150,6 +157,7 @@ bool QtSettingsStore::Save() {
     text.damaged = false;
     cache_ = std::move(text);
     stamp_ = Stamp(path_);
+    loaded_ = true;
     return true;
 }
 

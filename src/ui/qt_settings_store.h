@@ -45,6 +45,7 @@ private:
     QString path_;
     mutable SettingsText cache_;  // the file as last read; read again whenever it changes on disk
     mutable std::string stamp_;   // identifies the version of the file that cache_ holds
+    mutable bool loaded_ = false;
     // Writes the store could not save (an unwritable or odd file, a folder that cannot be made,
     // a lock that stays taken): the game keeps them for the rest of the run, reads them first and
     // tries to save them again with the next write.

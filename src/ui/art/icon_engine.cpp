@@ -6,8 +6,11 @@
 namespace corvanda::art {
 namespace {
 
-// Draws the program icon at whatever size is asked for, when it is asked for: the window system
-// usually wants one or two small sizes, and drawing a whole set up front slows the start.
+// Draws the program icon at whatever size is asked for, when it is asked for. Under X11 the
+// window's icon property is built from every size listed here, each drawn, converted and sent
+// before the first frame (larger ones on pooled threads that stay), so only the two sizes a
+// title bar and a task bar show are listed; launchers and window switchers take the larger ones
+// from the icon theme installed with the game.
 class ProgramIconEngine final : public QIconEngine {
 public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
@@ -19,7 +22,7 @@ public:
     }
     QIconEngine* clone() const override { return new ProgramIconEngine; }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+        return {{16, 16}, {32, 32}};
     }
 };
 
