@@ -14,6 +14,7 @@ void Game::Timer1Tick() {
 void Game::ComputerMove() {
     Command command(*this);
     ++computerDepth_;
+    lastComputerTurn_ = {};
     while (ComputerTurn()) {
     }
     --computerDepth_;
@@ -30,6 +31,7 @@ bool Game::ComputerTurn() {
 // Nothing fits: draw while the allowance lasts, else pass, and a pass after a pass blocks the game.
 bool Game::ComputerCannotLay() {
     if (ComputerDraws()) {
+        ++lastComputerTurn_.drawn;
         ShowNotice(Text::NoticeDraw);
         shell_.Repaint();
         return true;
@@ -43,6 +45,7 @@ bool Game::ComputerCannotLay() {
     }
     position_.SetLastTurnPassed(true);
     position_.SetToMove(Seat::Person);
+    lastComputerTurn_.passed = true;
     ShowNotice(Text::NoticePass);
     shell_.Repaint();
     shell_.SetBusyPointer(false);
@@ -54,8 +57,12 @@ void Game::ComputerLays(const SlotList& candidates) {
     random_.Reseed();
     const ComputerPlay play = ChoosePlay(position_, candidates, StoredDifficulty(store_), random_);
     const int place = FindFreeCell(play.side);
-    LayTile(play.side, ComputerHand()[play.slot]);
+    const Tile tile = ComputerHand()[play.slot];
+    LayTile(play.side, tile);
     lastComputerCells_ = {place, place + 1};
+    lastComputerTurn_.laid = true;
+    lastComputerTurn_.tile = tile;
+    lastComputerTurn_.side = play.side;
     shell_.SetBusyPointer(false);
     if (ComputerPlaysTile(play.slot)) return;
     if (CheckBlocked()) return;

@@ -15,7 +15,7 @@ void Game::DrawButtonClick() {
             drawButton_ = DrawButtonState::Pass;
             return;
         }
-        lastComputerCells_ = {-1, -1};  // the person has moved: the computer's last tile needs no frame
+        ForgetComputerTurn();  // the person has moved: the computer's last tile needs no frame
         position_.Draw(Seat::Person, random_);
         if (!position_.Bones().MayDraw(limit)) drawButton_ = DrawButtonState::Pass;
         if (HelpingOn(store_)) UpdateHints(HintMode::AddDrawn);
@@ -36,7 +36,7 @@ void Game::PersonPasses() {
     }
     position_.SetLastTurnPassed(true);
     position_.SetToMove(Seat::Computer);
-    lastComputerCells_ = {-1, -1};
+    ForgetComputerTurn();
     UpdateHints(HintMode::Remove);
     shell_.SetBusyPointer(true);
     ComputerMove();

@@ -49,10 +49,15 @@ void Game::ApplyTileStyle(int style) {
     LoadStyleFaces(style);
 }
 
+void Game::ForgetComputerTurn() {
+    lastComputerCells_ = {-1, -1};
+    lastComputerTurn_ = {};
+}
+
 void Game::ResetBoard() {
     board_.Reset();
     position_.SetEnds(4, 4);
-    lastComputerCells_ = {-1, -1};
+    ForgetComputerTurn();
 }
 
 void Game::LayTile(Side side, Tile tile) {

@@ -27,6 +27,19 @@ enum class DrawButtonState : std::uint8_t { Draw, Pass };
 enum class DragSign : std::uint8_t { Drop, NoDrop };
 enum class GameKind : std::uint8_t { Practice = 0, Match = 1 };
 
+// What the computer did in its latest turn: the tiles it drew, then the tile it laid and the arm,
+// or its pass. It lasts until the person's next move, as the frame round its tile does, so that a
+// person who cannot see the table can be told.
+struct ComputerTurnReport {
+    int drawn = 0;
+    bool laid = false;
+    Tile tile;
+    Side side = Side::Left;
+    bool passed = false;
+
+    bool IsEmpty() const { return drawn == 0 && !laid && !passed; }
+};
+
 class Game {
 public:
     Game(SettingsStore& store, Shell& shell, RandomSource& random);
@@ -107,6 +120,7 @@ public:
     long HandsDealt() const { return handsDealt_; }              // since the program started
     // The two cells of the tile the computer laid last, until the person's next move; -1 when none.
     const std::array<int, 2>& LastComputerCells() const { return lastComputerCells_; }
+    const ComputerTurnReport& LastComputerTurn() const { return lastComputerTurn_; }
 
     // Texts as the window shows them, in the stored language.
     Language Lang() const { return StoredLanguage(store_); }
@@ -148,6 +162,7 @@ private:
     void MarkSlot(int slot);
     void PersonPasses();
     void UpdateHintsIfChanged(bool before);
+    void ForgetComputerTurn();  // the person has moved, or a new hand begins
 
     SettingsStore& store_;
     Shell& shell_;
@@ -165,6 +180,7 @@ private:
 
     long handsDealt_ = 0;
     std::array<int, 2> lastComputerCells_{-1, -1};
+    ComputerTurnReport lastComputerTurn_;
     bool timerPending_ = false;  // a person's move has started Timer1
     int computerDepth_ = 0;      // ComputerMove runs (nested when a finished hand deals the next)
     int commandDepth_ = 0;

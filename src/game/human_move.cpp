@@ -19,7 +19,7 @@ void Game::DragDrop(int picture, int cell) {
     if (!AcceptsInput() || DragEnter(picture, cell) != DragSign::Drop) return;
     Command command(*this);
     const int slot = SlotOfPicture(picture);
-    lastComputerCells_ = {-1, -1};
+    ForgetComputerTurn();
     LayTile(board_.FreeSide(cell), PlayerHand()[slot]);
     UpdateHints(HintMode::Remove);
     if (PlayerPlaysTile(slot)) return;

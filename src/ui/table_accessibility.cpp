@@ -3,224 +3,288 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <algorithm>
 #include <array>
+#include <vector>
 
-#include "core/places.h"
+#include "ui/spoken_words.h"
+#include "ui/table_tree.h"
 #include "ui/table_widget.h"
-#include "ui/ui_style.h"
 
 namespace corvanda::ui {
 namespace {
 
-// The table's own children, by a fixed number: hand slots 1..20 first, then the rest. Only the
-// tiles the hand holds are children at any moment.
-constexpr int kFirstFixed = 20;
-enum Fixed { kLeftEnd = kFirstFixed, kRightEnd, kBoneyard, kComputerHand, kPlayerTotal, kComputerTotal, kItems };
-constexpr int kFixedCount = kItems - kFirstFixed;
+// The parts that hold others; the panel's four never change.
+constexpr std::array<int, 3> kChanging = {tree::kRoot, tree::kHand, tree::kBoard};
 
-// Heard, never shown, so they stand apart from the window's text table.
-struct Words {
-    const char* spanish;
-    const char* english;
-    QString In(Language lang) const { return QString::fromUtf8(lang == Language::English ? english : spanish); }
+// What assistive tools were last told of the table. Events describe the change from this to the
+// game's state now, and an item stays valid, with its place in its group, until a tool has been
+// told that it left: Qt's bridge drops the removal of an item that no longer counts as valid.
+struct Seen {
+    std::array<std::vector<int>, 4> children;  // by kRoot, kHand, kBoard, kPanel
+    std::array<QString, tree::kNodeCount> names;
+    std::array<QString, tree::kNodeCount> descriptions;
+    std::array<bool, tree::kNodeCount> disabled{};
+    long deal = -1;
+
+    static int Group(int node) { return node == tree::kRoot ? 0 : node - tree::kHand + 1; }
+    const std::vector<int>& Of(int node) const { return children[static_cast<std::size_t>(Group(node))]; }
+    std::vector<int>& Of(int node) { return children[static_cast<std::size_t>(Group(node))]; }
+    bool Holds(int node) const {
+        const std::vector<int>& in = Of(tree::ParentOf(node));
+        return std::find(in.begin(), in.end(), node) != in.end();
+    }
 };
-constexpr Words kCanBePlayed{"se puede jugar", "can be played"};
-constexpr Words kCannotBePlayed{"no se puede jugar", "cannot be played"};
-constexpr Words kLeftEndName{"Extremo izquierdo", "Left end"};
-constexpr Words kRightEndName{"Extremo derecho", "Right end"};
-constexpr Words kBoneyardName{"Pozo", "Boneyard"};
-constexpr Words kComputerHandName{"Fichas de la computadora", "Computer's tiles"};
 
-bool Playable(const TableWidget& table, int slot) {
-    const auto places = table.PlacesFor(slot);
-    return places[0] >= 0 || places[1] >= 0;
+Seen Take(const TableWidget& table) {
+    Seen seen;
+    for (const int group : {tree::kRoot, tree::kHand, tree::kBoard, tree::kPanel})
+        seen.Of(group) = tree::Children(table, group);
+    for (int node = 0; node < tree::kNodeCount; ++node) {
+        seen.names[node] = tree::Name(table, node);
+        seen.descriptions[node] = tree::Description(table, node);
+        seen.disabled[node] = tree::State(table, node).disabled;
+    }
+    seen.deal = table.GameState().HandsDealt();
+    return seen;
 }
 
-class ItemInterface final : public QAccessibleInterface {
-public:
-    ItemInterface(TableWidget* table, int id) : table_(table), id_(id) {}
+class TableInterface;
+TableInterface* InterfaceOf(const TableWidget* table);
 
-    bool isValid() const override { return table_ && (id_ >= kFirstFixed || id_ < Game().PlayerHand().Count()); }
+class NodeInterface final : public QAccessibleInterface {
+public:
+    NodeInterface(TableWidget* table, int node) : table_(table), node_(node) {}
+
+    bool isValid() const override;
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return table_ ? table_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(table_.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override { return nullptr; }
     void setText(QAccessible::Text, const QString&) override {}
 
-    QAccessible::Role role() const override { return id_ < kFirstFixed ? QAccessible::ListItem : QAccessible::StaticText; }
+    QAccessible::Role role() const override { return tree::Role(node_); }
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     QRect rect() const override;
 
     const TableWidget* Table() const { return table_.data(); }
-    int Id() const { return id_; }
+    int Node() const { return node_; }
 
 private:
-    const corvanda::Game& Game() const { return table_->GameState(); }
-    int Slot() const { return id_ + 1; }
-    QString Value() const;
-    QString Name() const;
-    QRect LocalRect() const;
-
     QPointer<TableWidget> table_;
-    int id_;
+    int node_;
 };
 
-QString ItemInterface::Value() const {
-    const corvanda::Game& game = Game();
-    switch (id_) {
-        case kLeftEnd: return QString::number(game.FindArmEnd(Side::Left).value);
-        case kRightEnd: return QString::number(game.FindArmEnd(Side::Right).value);
-        case kBoneyard: return QString::number(game.GetPosition().Bones().Shown());
-        case kComputerHand: return QString::number(game.ComputerHand().Count());
-        case kPlayerTotal: return ToQString(game.TotalText(Seat::Person));
-        case kComputerTotal: return ToQString(game.TotalText(Seat::Computer));
-        default: break;
-    }
-    const Tile tile = game.PlayerHand()[Slot()];
-    return QStringLiteral("%1-%2").arg(tile.Low).arg(tile.High);
-}
-
-QString ItemInterface::Name() const {
-    const Language lang = Game().Lang();
-    switch (id_) {
-        case kLeftEnd: return kLeftEndName.In(lang) + ": " + Value();
-        case kRightEnd: return kRightEndName.In(lang) + ": " + Value();
-        case kBoneyard: return kBoneyardName.In(lang) + ": " + Value();
-        case kComputerHand: return kComputerHandName.In(lang) + ": " + Value();
-        case kPlayerTotal: return TrQ(Text::TotalsPlayer, lang) + " " + Value();
-        case kComputerTotal: return TrQ(Text::TotalsComputer, lang) + " " + Value();
-        default: return Value();
-    }
-}
-
-QString ItemInterface::text(QAccessible::Text t) const {
-    if (!isValid()) return {};
-    switch (t) {
-        case QAccessible::Name: return Name();
-        case QAccessible::Value: return Value();
-        case QAccessible::Description:
-            if (id_ >= kFirstFixed) return {};
-            return (Playable(*table_, Slot()) ? kCanBePlayed : kCannotBePlayed).In(Game().Lang());
-        default: return {};
-    }
-}
-
-QAccessible::State ItemInterface::state() const {
-    QAccessible::State s;
-    if (!isValid()) {
-        s.invalid = true;
-        return s;
-    }
-    if (id_ < kFirstFixed) {
-        s.focusable = s.selectable = true;
-        s.focused = table_->FocusSlot() == Slot();
-        s.selected = table_->ChosenSlot() == Slot();
-        s.disabled = !Playable(*table_, Slot());
-    } else if (id_ == kLeftEnd || id_ == kRightEnd) {
-        s.focused = table_->ChosenSide() == id_ - kLeftEnd;
-    }
-    s.readOnly = id_ >= kFirstFixed;
-    return s;
-}
-
-QRect ItemInterface::LocalRect() const {
-    const corvanda::Game& game = Game();
-    switch (id_) {
-        case kLeftEnd:
-        case kRightEnd: {
-            const int cell = game.FindArmEnd(static_cast<Side>(id_ - kLeftEnd)).cell;
-            if (cell < 0) return {};
-            return TableWidget::CellRect(game.Cells()[static_cast<std::size_t>(cell)]);
-        }
-        case kBoneyard: return TableWidget::BoneyardRect();
-        case kComputerHand: {
-            QRect all;
-            for (int s = 1; s <= game.ComputerHand().Count(); ++s)
-                all |= QRect(ComputerTilePlace(s).x, ComputerTilePlace(s).y, 2 * kCellSize, kCellSize);
-            return all;
-        }
-        case kPlayerTotal: return TableWidget::TotalRect(0);
-        case kComputerTotal: return TableWidget::TotalRect(1);
-        default: return TableWidget::SlotRect(Slot());
-    }
-}
-
-QRect ItemInterface::rect() const {
-    if (!isValid()) return {};
-    const QRect local = LocalRect();
-    return {table_->mapToGlobal(local.topLeft()), local.size()};
-}
-
-// The table: its own children first, then its child widgets (the draw button) as Qt gives them.
-class TableInterface final : public QAccessibleWidget {
+// The table: its parts first, then its child widgets (the draw button) as Qt gives them.
+class TableInterface final : public QAccessibleWidget, public QAccessible::ActivationObserver {
 public:
-    explicit TableInterface(TableWidget* table) : QAccessibleWidget(table, QAccessible::Client) {}
+    explicit TableInterface(TableWidget* table) : QAccessibleWidget(table, QAccessible::Pane), seen_(Take(*table)) {
+        QAccessible::installActivationObserver(this);
+    }
     ~TableInterface() override {
+        QAccessible::removeActivationObserver(this);
         for (const QAccessible::Id id : ids_)
             if (id) QAccessible::deleteAccessibleInterface(id);
     }
 
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return spoken::kTable.In(Table()->GameState().Lang());
+        return QAccessibleWidget::text(t);
+    }
     int childCount() const override { return OwnCount() + QAccessibleWidget::childCount(); }
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
 
-    int IndexOfItem(int id) const { return id < kFirstFixed ? id : Tiles() + id - kFirstFixed; }
+    QAccessibleInterface* Item(int node) const;
+    // The parts inside a node as tools know them; while no tool listens, as the game is now.
+    const Seen& Known() const {
+        if (!QAccessible::isActive()) seen_ = Take(*Table());
+        return seen_;
+    }
+    void Tell();
+    // No changes were told while no tool listened: a tool that comes starts from the game as it is.
+    void accessibilityActiveChanged(bool) override { seen_ = Take(*Table()); }
 
 private:
     TableWidget* Table() const { return static_cast<TableWidget*>(widget()); }
-    int Tiles() const { return Table()->GameState().PlayerHand().Count(); }
-    int OwnCount() const { return Tiles() + kFixedCount; }
-    QAccessibleInterface* Item(int id) const;
+    int OwnCount() const { return static_cast<int>(Known().Of(tree::kRoot).size()); }
+    void Send(int node, QAccessible::Event type) const;
+    void TellRemoved(const Seen& now);
+    void TellAdded(const Seen& before);
+    void TellChanged(const Seen& before);
 
-    mutable std::array<QAccessible::Id, kItems> ids_{};  // created when first asked for, owned by Qt's cache
+    mutable std::array<QAccessible::Id, tree::kNodeCount> ids_{};  // made when first asked for, owned by Qt's cache
+    mutable Seen seen_;
 };
 
-QAccessibleInterface* TableInterface::Item(int id) const {
-    if (!ids_[id]) ids_[id] = QAccessible::registerAccessibleInterface(new ItemInterface(Table(), id));
-    return QAccessible::accessibleInterface(ids_[id]);
+bool NodeInterface::isValid() const {
+    if (!table_) return false;
+    const TableInterface* face = InterfaceOf(table_);
+    return face && face->Known().Holds(node_);
+}
+
+QAccessibleInterface* NodeInterface::parent() const {
+    if (!table_) return nullptr;
+    const int parent = tree::ParentOf(node_);
+    if (parent == tree::kRoot) return QAccessible::queryAccessibleInterface(table_.data());
+    return InterfaceOf(table_)->Item(parent);
+}
+
+QAccessibleInterface* NodeInterface::child(int index) const {
+    if (!isValid()) return nullptr;
+    const TableInterface* face = InterfaceOf(table_);
+    const std::vector<int>& children = face->Known().Of(node_);
+    if (node_ < tree::kHand || node_ > tree::kPanel || index < 0 || index >= static_cast<int>(children.size()))
+        return nullptr;
+    return face->Item(children[static_cast<std::size_t>(index)]);
+}
+
+int NodeInterface::childCount() const {
+    if (!isValid() || node_ < tree::kHand || node_ > tree::kPanel) return 0;
+    return static_cast<int>(InterfaceOf(table_)->Known().Of(node_).size());
+}
+
+int NodeInterface::indexOfChild(const QAccessibleInterface* child) const {
+    const auto* item = dynamic_cast<const NodeInterface*>(child);
+    if (!item || item->Table() != Table() || !item->isValid() || tree::ParentOf(item->Node()) != node_) return -1;
+    const std::vector<int>& children = InterfaceOf(table_)->Known().Of(node_);
+    return static_cast<int>(std::find(children.begin(), children.end(), item->Node()) - children.begin());
+}
+
+QAccessibleInterface* NodeInterface::childAt(int x, int y) const {
+    for (int i = 0; i < childCount(); ++i)
+        if (QAccessibleInterface* item = child(i); item && item->rect().contains(x, y)) return item;
+    return nullptr;
+}
+
+QString NodeInterface::text(QAccessible::Text t) const {
+    if (!isValid()) return {};
+    switch (t) {
+        case QAccessible::Name: return tree::Name(*table_, node_);
+        case QAccessible::Description: return tree::Description(*table_, node_);
+        default: return {};
+    }
+}
+
+QAccessible::State NodeInterface::state() const {
+    if (!isValid()) {
+        QAccessible::State s;
+        s.invalid = true;
+        return s;
+    }
+    return tree::State(*table_, node_);
+}
+
+QRect NodeInterface::rect() const {
+    if (!isValid()) return {};
+    const QRect local = tree::LocalRect(*table_, node_);
+    return {table_->mapToGlobal(local.topLeft()), local.size()};
+}
+
+QAccessibleInterface* TableInterface::Item(int node) const {
+    if (!ids_[node]) ids_[node] = QAccessible::registerAccessibleInterface(new NodeInterface(Table(), node));
+    return QAccessible::accessibleInterface(ids_[node]);
 }
 
 QAccessibleInterface* TableInterface::child(int index) const {
-    const int tiles = Tiles();
+    const std::vector<int>& own = Known().Of(tree::kRoot);
     if (index < 0) return nullptr;
-    if (index < tiles) return Item(index);
-    if (index < tiles + kFixedCount) return Item(kFirstFixed + index - tiles);
+    if (index < static_cast<int>(own.size())) return Item(own[static_cast<std::size_t>(index)]);
     return QAccessibleWidget::child(index - OwnCount());
 }
 
 int TableInterface::indexOfChild(const QAccessibleInterface* child) const {
-    if (const auto* item = dynamic_cast<const ItemInterface*>(child)) {
-        if (item->Table() != Table() || !item->isValid()) return -1;
-        return IndexOfItem(item->Id());
+    if (const auto* item = dynamic_cast<const NodeInterface*>(child)) {
+        if (item->Table() != Table() || !item->isValid() || tree::ParentOf(item->Node()) != tree::kRoot) return -1;
+        const std::vector<int>& own = Known().Of(tree::kRoot);
+        return static_cast<int>(std::find(own.begin(), own.end(), item->Node()) - own.begin());
     }
     const int widgetIndex = QAccessibleWidget::indexOfChild(child);
     return widgetIndex < 0 ? -1 : OwnCount() + widgetIndex;
 }
 
-// The draw button stands inside the boneyard's frame, so the child widgets are looked for first.
-// (QAccessibleWidget::childAt would go through this class's child(), own items first, and find
-// the boneyard.)
+// The draw button stands inside the panel's frame, so the child widgets are looked for first.
+// (QAccessibleWidget::childAt would go through this class's child(), own parts first, and find
+// the panel.)
 QAccessibleInterface* TableInterface::childAt(int x, int y) const {
     const int own = OwnCount();
     for (int index = own; index < childCount(); ++index)
         if (QAccessibleInterface* widget = child(index); widget && widget->isValid() && widget->rect().contains(x, y))
             return widget;
     for (int index = 0; index < own; ++index)
-        if (QAccessibleInterface* item = child(index); item->rect().contains(x, y)) return item;
+        if (QAccessibleInterface* part = child(index); part->rect().contains(x, y)) return part;
     return nullptr;
 }
 
 QAccessibleInterface* TableInterface::focusChild() const {
-    if (const std::optional<int> side = Table()->ChosenSide()) return Item(kLeftEnd + *side);
-    if (const std::optional<int> slot = Table()->FocusSlot()) return Item(*slot - 1);
+    if (const std::optional<int> side = Table()->ChosenSide()) return Item(tree::kLeftEnd + *side);
+    if (const std::optional<int> slot = Table()->FocusSlot())
+        return Item(TileNumber(Table()->GameState().PlayerHand()[*slot]) - 1);
     return QAccessibleWidget::focusChild();
+}
+
+void TableInterface::Send(int node, QAccessible::Event type) const {
+    QAccessibleEvent event(Item(node), type);
+    QAccessible::updateAccessibility(&event);
+}
+
+// Each part that left is told while it still stands in its group; a new deal takes the whole
+// hand away, even the tiles dealt again.
+void TableInterface::TellRemoved(const Seen& now) {
+    const bool newDeal = now.deal != seen_.deal;
+    for (const int group : kChanging) {
+        const std::vector<int> before = seen_.Of(group);
+        for (const int node : before) {
+            const std::vector<int>& after = now.Of(group);
+            const bool stays = std::find(after.begin(), after.end(), node) != after.end();
+            if (stays && !(newDeal && group == tree::kHand)) continue;
+            Send(node, QAccessible::ObjectDestroyed);
+            std::vector<int>& known = seen_.Of(group);
+            known.erase(std::find(known.begin(), known.end(), node));
+        }
+    }
+}
+
+void TableInterface::TellAdded(const Seen& before) {
+    for (const int group : kChanging)
+        for (const int node : seen_.Of(group)) {
+            const std::vector<int>& was = before.Of(group);
+            const bool wasThere = std::find(was.begin(), was.end(), node) != was.end();
+            if (wasThere && !(before.deal != seen_.deal && group == tree::kHand)) continue;
+            Send(node, QAccessible::ObjectCreated);
+            // A notice read out as it appears (a screen reader speaks a notification on showing).
+            if (tree::Role(node) == QAccessible::Notification) Send(node, QAccessible::ObjectShow);
+        }
+}
+
+void TableInterface::TellChanged(const Seen& before) {
+    for (int node = 0; node < tree::kNodeCount; ++node) {
+        if (!seen_.Holds(node) || !before.Holds(node)) continue;
+        if (seen_.names[node] != before.names[node]) Send(node, QAccessible::NameChanged);
+        if (seen_.descriptions[node] != before.descriptions[node]) Send(node, QAccessible::DescriptionChanged);
+        if (seen_.disabled[node] != before.disabled[node]) {
+            QAccessible::State changed;
+            changed.disabled = true;
+            QAccessibleStateChangeEvent event(Item(node), changed);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
+
+void TableInterface::Tell() {
+    const Seen before = seen_;
+    Seen now = Take(*Table());
+    TellRemoved(now);
+    seen_ = std::move(now);
+    TellAdded(before);
+    TellChanged(before);
 }
 
 QAccessibleInterface* Factory(const QString& key, QObject* object) {
@@ -229,14 +293,8 @@ QAccessibleInterface* Factory(const QString& key, QObject* object) {
     return table ? new TableInterface(table) : nullptr;
 }
 
-TableInterface* InterfaceOf(TableWidget& table) {
-    return dynamic_cast<TableInterface*>(QAccessible::queryAccessibleInterface(&table));
-}
-
-void Send(TableWidget& table, QAccessible::Event type, int child = -1) {
-    QAccessibleEvent event(&table, type);
-    if (child >= 0) event.setChild(child);
-    QAccessible::updateAccessibility(&event);
+TableInterface* InterfaceOf(const TableWidget* table) {
+    return dynamic_cast<TableInterface*>(QAccessible::queryAccessibleInterface(const_cast<TableWidget*>(table)));
 }
 
 }  // namespace
@@ -252,20 +310,16 @@ void InstallTableAccessibility() {
 void NotifyFocus(TableWidget& table) {
     // Building interfaces costs something; without an assistive tool listening there is no one to tell.
     if (!QAccessible::isActive()) return;
-    const TableInterface* face = InterfaceOf(table);
+    TableInterface* face = InterfaceOf(&table);
     if (!face) return;
-    int child = -1;
-    if (const std::optional<int> side = table.ChosenSide()) child = face->IndexOfItem(kLeftEnd + *side);
-    else if (const std::optional<int> slot = table.FocusSlot()) child = face->IndexOfItem(*slot - 1);
-    Send(table, QAccessible::Focus, child);
+    QAccessibleInterface* focus = face->focusChild();
+    QAccessibleEvent event(focus ? focus : face, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 void NotifyTableChanged(TableWidget& table) {
     if (!QAccessible::isActive()) return;
-    const TableInterface* face = InterfaceOf(table);
-    if (!face) return;
-    Send(table, QAccessible::ObjectReorder);
-    for (int id = kFirstFixed; id < kItems; ++id) Send(table, QAccessible::NameChanged, face->IndexOfItem(id));
+    if (TableInterface* face = InterfaceOf(&table)) face->Tell();
 }
 
 }  // namespace corvanda::ui

@@ -158,5 +158,41 @@ TEST_F(ComputerMoveTest, ItsLastTileIsMarkedUntilThePersonsNextMove) {
     EXPECT_EQ(game.LastComputerCells(), (std::array<int, 2>{-1, -1}));
 }
 
+// What the computer's turn is reported as: its draws, then the tile and arm, or its pass.
+TEST_F(ComputerMoveTest, ReportsItsTurn) {
+    struct Case {
+        const char* name;
+        Tiles computer;
+        std::vector<int> draws;  // tile numbers drawn, in order
+        int drawnBefore;         // the allowance already used
+        ComputerTurnReport expected;
+    };
+    const Case cases[] = {
+        {"LaysAtOnce", {{5, 6}, {0, 0}}, {}, 0, {0, true, Tile{5, 6, 0}, Side::Right, false}},
+        {"DrawsTwiceThenLays", {{0, 2}}, {4, 7}, 0, {2, true, Tile{0, 6, 0}, Side::Left, false}},
+        {"DrawsOnceThenPasses", {{0, 2}}, {4}, 11, {1, false, Tile{}, Side::Left, true}},
+        {"Passes", {{0, 2}}, {}, 12, {0, false, Tile{}, Side::Left, true}},
+    };
+    for (const Case& c : cases) {
+        Position(c.draws.empty() && c.drawnBefore == 0 ? 3 : 6, c.draws.empty() && c.drawnBefore == 0 ? 5 : 6,
+                 {{1, 3}, {1, 4}}, c.computer);
+        SetDrawn(game, c.drawnBefore);
+        random.Set(RandomForTiles(c.draws));
+        game.ComputerMove();
+        const ComputerTurnReport& report = game.LastComputerTurn();
+        EXPECT_EQ(report.drawn, c.expected.drawn) << c.name;
+        EXPECT_EQ(report.laid, c.expected.laid) << c.name;
+        EXPECT_EQ(report.passed, c.expected.passed) << c.name;
+        if (c.expected.laid) {
+            EXPECT_EQ(TileNumber(report.tile), TileNumber(c.expected.tile)) << c.name;
+            EXPECT_EQ(report.side, c.expected.side) << c.name;
+        }
+        // The person's move (a draw, where one is left) ends the report, as it ends the frame.
+        if (c.drawnBefore + static_cast<int>(c.draws.size()) >= 12) continue;
+        game.DrawButtonClick();
+        EXPECT_TRUE(game.LastComputerTurn().IsEmpty()) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace corvanda::testing

@@ -1,0 +1,174 @@
+"""The player's side of play_by_ear.py: what a screen reader is told, and keys."""
+import subprocess
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+CAN_PLAY = "se puede jugar"
+events = []  # (type, source name, source role, any_data name, any_data role)
+
+
+def on_event(event):
+    def describe(obj):
+        try:
+            return obj.name, obj.getRoleName()
+        except Exception:
+            return "", ""
+    any_data = event.any_data if isinstance(event.any_data, pyatspi.Accessible) else None
+    events.append((event.type, *describe(event.source), *(describe(any_data) if any_data else ("", ""))))
+
+
+def pump(seconds=0.05):
+    context = GLib.MainContext.default()
+    end = time.time() + seconds
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if time.time() >= end:
+            return
+        time.sleep(0.01)
+
+
+def key(name):
+    subprocess.check_call(["xdotool", "key", name])
+
+
+def children(obj):
+    return [c for c in (obj[i] for i in range(obj.childCount)) if c is not None]
+
+
+def find(obj, role, name_start="", depth=6):
+    for child in children(obj):
+        if child.getRoleName() == role and child.name.startswith(name_start):
+            return child
+        if depth > 0:
+            found = find(child, role, name_start, depth - 1)
+            if found:
+                return found
+    return None
+
+
+def texts(obj, depth=4):
+    said = [obj.name] if obj.name else []
+    if depth > 0:
+        for child in children(obj):
+            said += texts(child, depth - 1)
+    return said
+
+
+class Player:
+    def __init__(self):
+        self.failures = []
+        self.heard = []  # every window's words, in order
+        self.app = None
+        for _ in range(200):
+            pump(0.05)
+            desktop = pyatspi.Registry.getDesktop(0)
+            self.app = next((a for a in children(desktop) if a.name == "Corvanda"), None)
+            if self.app and find(self.app, "list", "Tu mano") and children(find(self.app, "list", "Tu mano")):
+                break
+        if not self.app:
+            raise RuntimeError("the game never appeared on the accessibility bus")
+
+    def check(self, ok, what):
+        if not ok:
+            self.failures.append(what)
+
+    def table(self):
+        return find(self.app, "panel", "Mesa de juego")
+
+    def hand(self):
+        return find(self.table(), "list", "Tu mano")
+
+    def open_dialog(self):
+        for window in children(self.app):
+            states = window.getState()
+            if window.getRoleName() == "dialog" and states.contains(pyatspi.STATE_SHOWING):
+                return window
+        return None
+
+    def heard_since(self, start, kind, name_start="", role=""):
+        return [e for e in events[start:] if e[0].startswith(kind) and e[3].startswith(name_start)
+                and (not role or e[4] == role)] or [e for e in events[start:] if e[0].startswith(kind)
+                and kind.startswith("object:property-change") and e[1].startswith(name_start)]
+
+    def answer_dialog(self, dialog):
+        words = texts(dialog)
+        self.heard.append(words)
+        key("Return")
+        for _ in range(100):
+            pump(0.02)
+            if self.open_dialog() is None or texts(self.open_dialog()) != words:
+                return
+
+    def wait_quiet(self, start):
+        # The computer answers on a 25 ms timer: its move is heard, or a notice opens.
+        for _ in range(30):
+            pump(0.02)
+            if self.open_dialog() or self.heard_since(start, "object:children-changed:add", "La computadora"):
+                pump(0.02)
+                return
+
+    def move(self):
+        tiles = children(self.hand())
+        names = [t.name for t in tiles]
+        playable = [i for i, t in enumerate(tiles) if t.description == CAN_PLAY]
+        start = len(events)
+        if not playable:
+            boneyard = find(self.table(), "label", "Pozo").name
+            key("d")
+            for _ in range(30):  # a draw keeps the turn: the tile is heard, or a message opens
+                pump(0.02)
+                if self.open_dialog() or self.heard_since(start, "object:children-changed:add", role="list item"):
+                    break
+            if self.open_dialog() is None or "Pozo: 0" in boneyard:
+                added = self.heard_since(start, "object:children-changed:add", role="list item")
+                if added:
+                    self.check(len(children(self.hand())) == len(names) + 1, "the hand grew by the tile heard")
+            return "draw"
+        target = playable[0]
+        key("Home")
+        for _ in range(target):
+            key("Right")
+        key("Return")
+        pump(0.1)
+        if len(children(self.hand())) == len(names) and self.open_dialog() is None:
+            key("Return")  # it fits both ends: the left one, which has the focus
+        self.wait_quiet(start)
+        removed = [e for e in events[start:] if e[0] == "object:children-changed:remove" and e[2] == "list"]
+        self.check(removed or len(names) == 1,
+                   "the tile laid (%s) was heard leaving the hand" % names[target])
+        low, high = names[target].split("-")
+        self.check(low == high or self.heard_since(start, "object:property-change:accessible-name", "Extremo"),
+                   "an open end was heard changing after %s" % names[target])
+        return "lay"
+
+
+def play_match():
+    for kind in ("object:children-changed", "object:property-change", "object:state-changed", "focus:"):
+        pyatspi.Registry.registerEventListener(on_event, kind)
+    player = Player()
+    deadline = time.time() + 80
+    computer_moves = 0
+    while time.time() < deadline:
+        pump(0.02)
+        dialog = player.open_dialog()
+        if dialog:
+            player.answer_dialog(dialog)
+            if any(" - " in w for w in player.heard[-1]):
+                break  # the match's result, "10 - 4"
+
+            continue
+        start = len(events)
+        player.move()
+        if player.heard_since(start, "object:children-changed:add", "La computadora", "notification") or \
+                player.heard_since(start, "object:property-change:accessible-name", "La computadora"):
+            computer_moves += 1
+    player.check(any(any(" - " in w for w in words) for words in player.heard), "the match's result was heard")
+    player.check(any(words[0] == "Puntaje" for words in player.heard), "the score sheet was heard")
+    player.check(computer_moves > 0, "the computer's moves were heard (%d)" % computer_moves)
+    for words in player.heard:
+        print("window: " + " | ".join(words))
+    print("computer moves heard: %d; events: %d" % (computer_moves, len(events)))
+    return player.failures
