@@ -64,14 +64,14 @@ int main(int argc, char** argv) {
                    stderr);
         return EXIT_FAILURE;
     }
-    // Fractional scale factors (150 %) are used as they are, not rounded to whole numbers: the
-    // artwork is drawn at whatever pixel ratio the screen has.
     // Qt 6.4 reads the desktop's accessibility switches (IsEnabled, ScreenReaderEnabled) only once,
     // when the accessibility bus appears, and follows no later change: a screen reader started
     // after the game would find nothing. Joining the bus whenever there is one costs a connection
     // and no events (the bridge sends only what a listener has asked for), and it is what Qt
     // already does on X11 when the bus was up before the game.
     if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    // Fractional scale factors (150 %) are used as they are, not rounded to whole numbers: the
+    // artwork is drawn at whatever pixel ratio the screen has.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName("Corvanda");
