@@ -3,7 +3,11 @@ import subprocess
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
+
+# A call to an object that is going away waits for D-Bus's own 25 s before it fails; a reader
+# moves on much sooner, and so does this player.
+Atspi.set_timeout(1500, 15000)
 
 CAN_PLAY = "se puede jugar"
 events = []  # (type, source name, source role, any_data name, any_data role)
@@ -62,6 +66,8 @@ class Player:
         self.failures = []
         self.heard = []  # every window's words, in order
         self.app = None
+        self._table = None
+        self._hand = None
         for _ in range(200):
             pump(0.05)
             desktop = pyatspi.Registry.getDesktop(0)
@@ -75,11 +81,17 @@ class Player:
         if not ok:
             self.failures.append(what)
 
+    # The table and the hand are the same objects for the whole game; walking the tree for them
+    # at every look would cost a round trip to the game for each item on the way.
     def table(self):
-        return find(self.app, "panel", "Mesa de juego")
+        if self._table is None:
+            self._table = find(self.app, "panel", "Mesa de juego")
+        return self._table
 
     def hand(self):
-        return find(self.table(), "list", "Tu mano")
+        if self._hand is None:
+            self._hand = find(self.table(), "list", "Tu mano")
+        return self._hand
 
     def open_dialog(self):
         for window in children(self.app):
@@ -93,20 +105,28 @@ class Player:
                 and (not role or e[4] == role)] or [e for e in events[start:] if e[0].startswith(kind)
                 and kind.startswith("object:property-change") and e[1].startswith(name_start)]
 
+    def computer_heard(self, start):
+        # The computer's move comes as a new notification item, or as the new name of the one there.
+        return self.heard_since(start, "object:children-changed:add", "La computadora") or \
+            self.heard_since(start, "object:property-change:accessible-name", "La computadora")
+
     def answer_dialog(self, dialog):
         words = texts(dialog)
         self.heard.append(words)
         key("Return")
         for _ in range(100):
             pump(0.02)
-            if self.open_dialog() is None or texts(self.open_dialog()) != words:
+            # Gone, or another window in its place: a notice that says the same again (the
+            # computer drawing twice) is a new window with the same words.
+            now = self.open_dialog()
+            if now is None or now != dialog:
                 return
 
     def wait_quiet(self, start):
         # The computer answers on a 25 ms timer: its move is heard, or a notice opens.
         for _ in range(30):
             pump(0.02)
-            if self.open_dialog() or self.heard_since(start, "object:children-changed:add", "La computadora"):
+            if self.open_dialog() or self.computer_heard(start):
                 pump(0.02)
                 return
 
@@ -162,8 +182,7 @@ def play_match():
             continue
         start = len(events)
         player.move()
-        if player.heard_since(start, "object:children-changed:add", "La computadora", "notification") or \
-                player.heard_since(start, "object:property-change:accessible-name", "La computadora"):
+        if player.computer_heard(start):
             computer_moves += 1
     player.check(any(any(" - " in w for w in words) for words in player.heard), "the match's result was heard")
     player.check(any(words[0] == "Puntaje" for words in player.heard), "the score sheet was heard")
