@@ -15,6 +15,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <string>
 #include <utility>
 
 #include <sys/resource.h>
@@ -66,11 +67,15 @@ private:
 class EventCount : public QObject {
 public:
     std::map<QEvent::Type, long> counts;
+    std::map<std::string, long> timerReceivers;  // class and object name of each timer event's receiver
     bool counting = false;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (counting) ++counts[event->type()];
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (!counting) return false;
+        ++counts[event->type()];
+        if (event->type() == QEvent::Timer)
+            ++timerReceivers[std::string(object->metaObject()->className()) + " '" + object->objectName().toStdString() + "'"];
         return false;
     }
 };
@@ -111,6 +116,7 @@ int main(int argc, char** argv) {
                         after.involuntary - before.involuntary, Of(events, QEvent::Paint),
                         Of(events, QEvent::UpdateRequest), Of(events, QEvent::Timer), other);
             for (const auto& [type, n] : events.counts) std::printf("  event type %d: %ld\n", int(type), n);
+            for (const auto& [receiver, n] : events.timerReceivers) std::printf("  timer event to %s: %ld\n", receiver.c_str(), n);
             std::fflush(stdout);
             // exit, not quit: quit closes the window, which asks the exit question.
             QCoreApplication::exit(0);
