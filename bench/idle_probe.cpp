@@ -1,20 +1,24 @@
 // What the game does while it waits for the person: the real main window on the real settings
-// store, the person to move, then for a few seconds every paint, timer event and context switch
-// of every thread is counted.
+// store, the person to move, then from the table's first frame for S seconds every paint, timer
+// event and context switch of every thread is counted.
 //
-//   idle_probe [--seconds S]
+//   idle_probe [--seconds S]     (default 30)
 //
 // The probe's own end timer accounts for one timer event and one wake-up of the main thread.
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <string>
+#include <utility>
+
+#include <sys/resource.h>
 
 #include "known_deal.h"
 #include "support/fakes.h"
@@ -30,36 +34,48 @@ struct Threads {
     long involuntary = 0;
 };
 
-long Field(const QByteArray& status, const char* name) {
-    for (const QByteArray& line : status.split('\n'))
-        if (line.startsWith(name)) return line.mid(static_cast<int>(std::strlen(name))).trimmed().toLong();
-    return 0;
-}
-
-// Context switches summed over every thread of this process.
+// Context switches of every thread this process has had, those already ended included (a pool
+// thread that expires during the span still counts), and the threads alive now.
 Threads ReadThreads() {
     Threads t;
-    const QDir tasks("/proc/self/task");
-    for (const QString& id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile status(tasks.filePath(id + "/status"));
-        if (!status.open(QIODevice::ReadOnly)) continue;
-        const QByteArray text = status.readAll();
-        ++t.count;
-        t.voluntary += Field(text, "voluntary_ctxt_switches:");
-        t.involuntary += Field(text, "nonvoluntary_ctxt_switches:");
-    }
+    t.count = static_cast<int>(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    t.voluntary = usage.ru_nvcsw;
+    t.involuntary = usage.ru_nivcsw;
     return t;
 }
+
+// Calls `then` once, on the pass of the event loop after the widget's first paint has been flushed.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget& widget, std::function<void()> then) : then_(std::move(then)) {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && then_) QTimer::singleShot(0, std::exchange(then_, nullptr));
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
 
 // Counts the events that would mean work while idle, on every object of the application.
 class EventCount : public QObject {
 public:
     std::map<QEvent::Type, long> counts;
+    std::map<std::string, long> timerReceivers;  // class and object name of each timer event's receiver
     bool counting = false;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (counting) ++counts[event->type()];
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (!counting) return false;
+        ++counts[event->type()];
+        if (event->type() == QEvent::Timer)
+            ++timerReceivers[std::string(object->metaObject()->className()) + " '" + object->objectName().toStdString() + "'"];
         return false;
     }
 };
@@ -73,7 +89,7 @@ long Of(const EventCount& c, QEvent::Type type) {
 }  // namespace corvanda::bench
 
 int main(int argc, char** argv) {
-    int seconds = 5;
+    int seconds = 30;
     for (int i = 1; i + 1 < argc; i += 2)
         if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::max(1, std::atoi(argv[i + 1]));
     QApplication app(argc, argv);
@@ -83,11 +99,9 @@ int main(int argc, char** argv) {
     corvanda::ui::MainWindow window(store, random);
     corvanda::bench::EventCount events;
     app.installEventFilter(&events);
-    window.Start();
 
     corvanda::bench::Threads before;
-    // A second to settle (first paints, the platform's own start-up), then the measured span.
-    QTimer::singleShot(1000, [&] {
+    corvanda::bench::AfterFirstPaint start(*window.Table(), [&] {
         if (!window.GameState().AcceptsInput()) std::printf("idle_probe: the game is not waiting for the person\n");
         before = corvanda::bench::ReadThreads();
         events.counting = true;
@@ -102,10 +116,12 @@ int main(int argc, char** argv) {
                         after.involuntary - before.involuntary, Of(events, QEvent::Paint),
                         Of(events, QEvent::UpdateRequest), Of(events, QEvent::Timer), other);
             for (const auto& [type, n] : events.counts) std::printf("  event type %d: %ld\n", int(type), n);
+            for (const auto& [receiver, n] : events.timerReceivers) std::printf("  timer event to %s: %ld\n", receiver.c_str(), n);
             std::fflush(stdout);
             // exit, not quit: quit closes the window, which asks the exit question.
             QCoreApplication::exit(0);
         });
     });
+    window.Start();
     return app.exec();
 }

@@ -1,32 +1,37 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, build/bench) and prints every figure and ratio:
-#   start-up and peak memory against a bare Qt window, the answer to a move, idle wake-ups,
-#   and the engine on Google Benchmark.
+#   start-up and peak memory against a bare Qt window and one with text, the answer to a move,
+#   idle wake-ups from the first frame, resident memory over hundreds of hands, and the engine on
+#   Google Benchmark.
 #   RUNS=N  start-up runs of each program (default 15)    ANSWERS=N  timed moves (default 150)
-#   IDLE=S  seconds of idle measured (default 5)
+#   IDLE=S  seconds of idle from the first frame (default 30)    HANDS=N  hands played (default 500)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS=${RUNS:-15}
 ANSWERS=${ANSWERS:-150}
-IDLE=${IDLE:-5}
+IDLE=${IDLE:-30}
+HANDS=${HANDS:-500}
 BUILD=build/bench
 BIN=$BUILD/bench
 
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$BUILD" --target engine_bench startup_corvanda startup_bare move_answer idle_probe corvanda >/dev/null
+cmake --build "$BUILD" --target engine_bench startup_corvanda startup_bare move_answer idle_probe memory_probe corvanda >/dev/null
 
 WORK=$(mktemp -d)
 XVFB_PID=
-GAME_PID=
+WM_PID=
+GAME_PIDS=()
 cleanup() {
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+  for pid in "${GAME_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$WORK"
 }
 trap cleanup EXIT
 export XDG_RUNTIME_DIR=$WORK/runtime && mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# A private X server when Xvfb is installed: a real window system next to the offscreen platform.
+# A private X server when Xvfb is installed: a real window system next to the offscreen platform,
+# with openbox managing its windows when that is installed, as a desktop would.
 PLATFORMS=(offscreen)
 if command -v Xvfb >/dev/null; then
   for d in $(seq 90 120); do [ -e /tmp/.X11-unix/X$d ] || [ -e /tmp/.X$d-lock ] || break; done
@@ -35,7 +40,13 @@ if command -v Xvfb >/dev/null; then
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$d" ] && break; sleep 0.1; done
   export DISPLAY=":$d"
   PLATFORMS+=(xcb)
+  if command -v openbox >/dev/null; then
+    openbox >/dev/null 2>&1 &
+    WM_PID=$!
+    sleep 0.5
+  fi
 fi
+WM_NOTE="no window manager"; [ -n "$WM_PID" ] && WM_NOTE="openbox"
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 field() { tr ' ' '\n' | sed -n "s/^$1=//p"; }
@@ -54,33 +65,34 @@ startup_once() {  # platform, name, command...
 
 echo "== 1. Start-up to the first paint ($RUNS runs of each, alternating; medians)"
 for platform in "${PLATFORMS[@]}"; do
-  for name in corvanda bare menu; do rm -f "$WORK/$platform.$name"; done
+  for name in corvanda bare text; do rm -f "$WORK/$platform.$name"; done
   startup_once "$platform" warm "$BIN/startup_corvanda"  # fills the page cache; not counted
   startup_once "$platform" warm "$BIN/startup_bare"
   for i in $(seq "$RUNS"); do
-    if [ $((i % 2)) = 1 ]; then order=(corvanda bare menu); else order=(menu bare corvanda); fi
+    if [ $((i % 2)) = 1 ]; then order=(corvanda bare text); else order=(text bare corvanda); fi
     for name in "${order[@]}"; do
       case $name in
         corvanda) startup_once "$platform" corvanda "$BIN/startup_corvanda" ;;
         bare) startup_once "$platform" bare "$BIN/startup_bare" ;;
-        menu) startup_once "$platform" menu "$BIN/startup_bare" --menu ;;
+        text) startup_once "$platform" text "$BIN/startup_bare" --text ;;
       esac
     done
   done
   printf '  platform %-9s %12s %16s %14s\n' "$platform" "wall ms" "in-process ms" "peak RSS KiB"
   declare -A wall inproc peak
-  for name in corvanda bare menu; do
+  for name in corvanda bare text; do
     f=$WORK/$platform.$name
     wall[$name]=$(awk '{ print $1 / 1000 }' "$f" | median)
     inproc[$name]=$(field first_paint_ms <"$f" | median)
     peak[$name]=$(field hwm_kib <"$f" | median)
-    label=$name; [ $name = bare ] && label="bare window"; [ $name = menu ] && label="bare + menus"
+    label=$name; [ $name = bare ] && label="bare window"; [ $name = text ] && label="window with text"
     printf '  %-18s %12.1f %16.1f %14.0f\n' "$label" "${wall[$name]}" "${inproc[$name]}" "${peak[$name]}"
   done
-  rw=$(ratio "${wall[corvanda]}" "${wall[bare]}")
-  rm=$(ratio "${peak[corvanda]}" "${peak[bare]}")
-  echo "  ratio corvanda / bare window: wall $rw ($(verdict "$rw" 1.2), goal <= 1.2), peak memory $rm ($(verdict "$rm" 1.2), goal <= 1.2)"
-  echo "  ratio corvanda / bare + menus: wall $(ratio "${wall[corvanda]}" "${wall[menu]}"), peak memory $(ratio "${peak[corvanda]}" "${peak[menu]}")"
+  rw=$(ratio "${wall[corvanda]}" "${wall[text]}")
+  rm=$(ratio "${peak[corvanda]}" "${peak[text]}")
+  goal=""; [ "$platform" = xcb ] && goal=" (wall $(verdict "$rw" 1.10), memory $(verdict "$rm" 1.10); goal <= 1.10 under Xvfb, $WM_NOTE)"
+  echo "  ratio corvanda / window with text: wall $rw, peak memory $rm$goal"
+  echo "  ratio corvanda / bare window: wall $(ratio "${wall[corvanda]}" "${wall[bare]}"), peak memory $(ratio "${peak[corvanda]}" "${peak[bare]}")"
   echo "  corvanda's milestones (median ms from main): app $(field app_ms <"$WORK/$platform.corvanda" | median)," \
        "window built $(field window_ms <"$WORK/$platform.corvanda" | median)," \
        "Start() returned $(field started_ms <"$WORK/$platform.corvanda" | median)," \
@@ -98,52 +110,83 @@ echo "  beyond Timer1's 25 ms: median $(field beyond_timer1_median_ms <<<"$line"
      "$(field beyond_timer1_p95_ms <<<"$line") ms ($(verdict "$p95" 30) at the 95th percentile, goal <= 25 + 5 ms)"
 
 echo
-echo "== 3. Idle: the game waiting for the person, over $IDLE s"
-for platform in "${PLATFORMS[@]}"; do
-  line=$(QT_QPA_PLATFORM=$platform "$BIN/idle_probe" --seconds "$IDLE" 2>/dev/null | head -1)
-  echo "  in the game ($platform): $(field paint_events <<<"$line") paints, $(field update_requests <<<"$line") update requests," \
-       "$(field timer_events <<<"$line") timer events, $(field all_events <<<"$line") events in all," \
-       "$(field voluntary_switches <<<"$line") voluntary + $(field involuntary_switches <<<"$line") involuntary switches," \
-       "$(field threads <<<"$line") threads (the probe's own end timer: 1 timer event, 1 wake-up)"
-done
-# The real executable, watched from outside through /proc.
-switches() {  # pid -> "threads voluntary involuntary"
-  local n=0 v=0 nv=0 s
-  for s in /proc/"$1"/task/*/status; do
-    n=$((n + 1))
-    v=$((v + $(sed -n 's/^voluntary_ctxt_switches:\s*//p' "$s")))
-    nv=$((nv + $(sed -n 's/^nonvoluntary_ctxt_switches:\s*//p' "$s")))
-  done
-  echo "$n $v $nv"
-}
-for platform in "${PLATFORMS[@]}"; do
-  mkdir -p "$WORK/config-$platform"
-  XDG_CONFIG_HOME=$WORK/config-$platform QT_QPA_PLATFORM=$platform "$BUILD/src/app/corvanda" >/dev/null 2>&1 &
-  GAME_PID=$!
-  sleep 2
-  read -r _ v0 nv0 < <(switches "$GAME_PID")
-  perf_note=""
+echo "== 3. Idle: the game waiting for the person, $IDLE s from the first frame"
+# perf counts only while a thread runs: "<not counted>" means the process never ran.
+perf_idle() {  # pid, output file
   if command -v perf >/dev/null && perf stat -e context-switches true >/dev/null 2>&1; then
-    perf stat -x, -e context-switches,cpu-clock -p "$GAME_PID" -o "$WORK/perf.$platform" -- sleep "$IDLE" >/dev/null 2>&1 || true
-    cs=$(awk -F, '$3 == "context-switches" { print $1 }' "$WORK/perf.$platform")
-    cpu=$(awk -F, '$3 == "cpu-clock" { print $1 }' "$WORK/perf.$platform")
-    # perf counts only while a thread runs: "<not counted>" means the process never ran.
-    [ "$cs" = "<not counted>" ] && cs="0 (never scheduled)"
-    [ "$cpu" = "<not counted>" ] && cpu=0
-    perf_note=", perf: $cs context switches, $cpu ms of processor"
+    perf stat -x, -e context-switches,cpu-clock -p "$1" -o "$2" -- sleep "$IDLE" >/dev/null 2>&1 || true
   else
     sleep "$IDLE"
   fi
-  read -r n v1 nv1 < <(switches "$GAME_PID")
-  echo "  corvanda executable ($platform, from /proc): $((v1 - v0)) voluntary + $((nv1 - nv0)) involuntary switches," \
-       "$n threads$perf_note"
-  kill "$GAME_PID" 2>/dev/null || true
-  wait "$GAME_PID" 2>/dev/null || true
-  GAME_PID=
+}
+perf_note() {  # perf output file
+  [ -s "$1" ] || { echo "perf not available"; return; }
+  local cs cpu
+  cs=$(awk -F, '$3 == "context-switches" { print $1 }' "$1")
+  cpu=$(awk -F, '$3 == "cpu-clock" { print $1 }' "$1")
+  [ "$cs" = "<not counted>" ] && cs="0 (never scheduled)"
+  [ "$cpu" = "<not counted>" ] && cpu=0
+  echo "perf: $cs context switches, $cpu ms of processor"
+}
+# The real executable, its settings in a fresh XDG_CONFIG_HOME, watched from outside from the
+# moment its window is mapped (under X) or a second after exec (offscreen) for IDLE seconds.
+real_idle() {  # platform
+  local platform=$1 pid
+  mkdir -p "$WORK/config-$platform"
+  XDG_CONFIG_HOME=$WORK/config-$platform QT_QPA_PLATFORM=$platform "$BUILD/src/app/corvanda" >/dev/null 2>&1 &
+  pid=$!
+  if [ "$platform" = xcb ] && command -v xdotool >/dev/null; then
+    timeout 10 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1 || true
+    sleep 0.2
+  else
+    sleep 1
+  fi
+  perf_idle "$pid" "$WORK/perf.$platform"
+  echo "  corvanda executable ($platform): $(perf_note "$WORK/perf.$platform"), $(ls /proc/"$pid"/task | wc -l) threads" \
+       >"$WORK/real.$platform"
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+probe_idle() {  # platform
+  local line
+  line=$(QT_QPA_PLATFORM=$1 "$BIN/idle_probe" --seconds "$IDLE" 2>/dev/null | head -1)
+  echo "  in the game ($1): $(field paint_events <<<"$line") paints, $(field update_requests <<<"$line") update requests," \
+       "$(field timer_events <<<"$line") timer events, $(field all_events <<<"$line") events in all," \
+       "$(field voluntary_switches <<<"$line") voluntary + $(field involuntary_switches <<<"$line") involuntary switches," \
+       "$(field threads <<<"$line") threads (the probe's own end timer: 1 timer event, 1 wake-up)" >"$WORK/probe.$1"
+}
+# Resident memory over HANDS hands of matches, every window shown and answered.
+memory() {  # platform
+  QT_QPA_PLATFORM=$1 "$BIN/memory_probe" --hands "$HANDS" 2>/dev/null >"$WORK/memory.$1" || true
+}
+# Two windows on one X server would hand the focus to and fro, so each idle game under X has the
+# server to itself; the offscreen ones and the offscreen memory run alongside.
+memory offscreen & GAME_PIDS+=($!)
+probe_idle offscreen & GAME_PIDS+=($!)
+real_idle offscreen & GAME_PIDS+=($!)
+if [[ " ${PLATFORMS[*]} " == *" xcb "* ]]; then
+  probe_idle xcb
+  real_idle xcb
+fi
+wait "${GAME_PIDS[@]}" 2>/dev/null || true
+GAME_PIDS=()
+for platform in "${PLATFORMS[@]}"; do cat "$WORK/probe.$platform" "$WORK/real.$platform"; done
+
+echo
+echo "== 4. Memory over $HANDS hands of matches (every window shown and answered)"
+[[ " ${PLATFORMS[*]} " == *" xcb "* ]] && memory xcb
+for platform in "${PLATFORMS[@]}"; do
+  line=$(grep '^memory_probe' "$WORK/memory.$platform" || true)
+  growth=$(field growth_kib <<<"$line")
+  echo "  $platform: VmRSS after the first hand $(field first_rss_kib <<<"$line") KiB, after hand $HANDS" \
+       "$(field last_rss_kib <<<"$line") KiB: +$growth KiB ($(verdict "${growth:-1e9}" 3072), goal <= 3 MB);" \
+       "RssAnon $(field first_anon_kib <<<"$line") -> $(field last_anon_kib <<<"$line") KiB"
+  echo "   windows answered:${line#*windows:}"
+  grep '^  after hand' "$WORK/memory.$platform" | awk '{ printf "%s%s %s", (NR > 1 ? ", " : "    hand/RSS KiB: "), $3, $5 } END { print "" }'
 done
 
 echo
-echo "== 4. The engine (Google Benchmark, one core)"
+echo "== 5. The engine (Google Benchmark, one core)"
 pin=(); command -v taskset >/dev/null && pin=(taskset -c 0)
 "${pin[@]}" "$BIN/engine_bench" --benchmark_min_time=0.5 --benchmark_out="$WORK/engine.csv" \
   --benchmark_out_format=csv 2>/dev/null | sed -n '/^Benchmark/,$p;/^-----/d' | sed 's/^/  /'

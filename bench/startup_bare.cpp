@@ -1,12 +1,13 @@
 // The toolkit's floor: a bare main window of the game's client size and table colour, measured
 // exactly as the game's start-up is.
 //
-//   startup_bare [--menu]
+//   startup_bare [--text]
 //
-// With --menu the window also has a menu bar of four captioned menus, so that the floor includes
-// what any window showing text pays for its fonts.
+// With --text the window also has a menu bar of four captioned menus and one label on the green,
+// so that the floor includes what any window showing text pays for its fonts.
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPalette>
@@ -29,9 +30,12 @@ int main(int argc, char** argv) {
     table->setAutoFillBackground(true);
     window.setCentralWidget(table);
     window.setWindowTitle("Corvanda");
-    if (argc > 1 && std::strcmp(argv[1], "--menu") == 0)
+    if (argc > 1 && (std::strcmp(argv[1], "--text") == 0)) {
         for (const char* title : {"&Juego", "&Configuración", "&Idioma - Language", "&?"})
             window.menuBar()->addMenu(QString::fromUtf8(title))->addAction("Nuevo");
+        auto* label = new QLabel("P1: 0", table);
+        label->setGeometry(8, 8, 100, 17);
+    }
     milestones.Mark("window");
     corvanda::bench::EndAfterFirstPaint end(*table, milestones);
     window.show();

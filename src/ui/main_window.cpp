@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPixmapCache>
 #include <string>
 
 #include "core/settings.h"
@@ -37,6 +38,10 @@ MainWindow::MainWindow(SettingsStore& store, RandomSource& random, QWidget* pare
       store_(store),
       shell_(*this, game_, timer1_, [this] { Refresh(); }),
       game_(store, shell_, random) {
+    // Nothing in Qt's pixmap cache: the style's drawings of a button or a menu bar this size cost
+    // microseconds to draw again, while a cache that holds anything sweeps itself every 30 s and
+    // so wakes the game as it waits for the person, and keeps drawings for windows long gone.
+    QPixmapCache::setCacheLimit(0);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // Set here once; the dialogs, children of this window, show the same icon.

@@ -8,24 +8,28 @@
 
 namespace corvanda::ui {
 
-NoticeDialog::NoticeDialog(const SettingsStore& store, const QString& text, const QString& caption, QWidget* parent)
-    : QDialog(parent) {
+NoticeDialog::NoticeDialog(const SettingsStore& store, QWidget* parent) : QDialog(parent), store_(store) {
     MakeToolWindow(*this, {181, 99});
-    setWindowTitle(caption);
 
-    text_ = new QLabel(text, this);
+    text_ = new QLabel(this);
     text_->setObjectName("Label1");
     text_->setGeometry(40, 24, 129, 25);
     text_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     text_->setFont(ArialBold(kPx9pt));
     text_->setStyleSheet("color: black; background: transparent;");
 
-    ok_ = new QPushButton(TrQ(Text::OkButton, StoredLanguage(store)), this);
+    ok_ = new QPushButton(this);
     ok_->setObjectName("Command1");
     ok_->setGeometry(96, 64, 73, 25);
     ok_->setFont(ArialBold(kPx825pt));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void NoticeDialog::Prepare(const QString& text, const QString& caption) {
+    setWindowTitle(caption);
+    text_->setText(text);
+    ok_->setText(TrQ(Text::OkButton, StoredLanguage(store_)));
 }
 
 void NoticeDialog::paintEvent(QPaintEvent*) {

@@ -1,5 +1,7 @@
 #pragma once
-// The notice window: the computer says one short text in a speech balloon.
+// The notice window: the computer says one short text in a speech balloon. Built once and shown
+// again for every notice: a window built anew each time would leave the style's drawings of its
+// frame and button, keyed to that window's own palette, in the pixmap cache for good.
 
 #include <QDialog>
 #include <QLabel>
@@ -12,14 +14,18 @@ namespace corvanda::ui {
 class NoticeDialog : public QDialog {
     Q_OBJECT
 public:
-    // caption is the main window's caption at the moment the notice opens.
-    NoticeDialog(const SettingsStore& store, const QString& text, const QString& caption, QWidget* parent = nullptr);
+    explicit NoticeDialog(const SettingsStore& store, QWidget* parent = nullptr);
+
+    // The text, the button in the stored language and the caption (the main window's at the
+    // moment the notice opens), for the next showing.
+    void Prepare(const QString& text, const QString& caption);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    const SettingsStore& store_;
     QLabel* text_ = nullptr;
     QPushButton* ok_ = nullptr;
 };

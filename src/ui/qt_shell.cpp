@@ -53,8 +53,9 @@ void QtShell::RepaintNow() {
 
 void QtShell::ShowNotice(std::string_view text) {
     RepaintNow();
-    NoticeDialog notice(game_.Store(), ToQString(text), window_.windowTitle(), &window_);
-    notice.exec();
+    if (!notice_) notice_ = new NoticeDialog(game_.Store(), &window_);
+    notice_->Prepare(ToQString(text), window_.windowTitle());
+    notice_->exec();
 }
 
 Answer QtShell::Ask(std::string_view text, std::string_view title, Buttons buttons, Icon icon) {
@@ -82,8 +83,9 @@ void QtShell::HideScoreSheet() {
 
 void QtShell::ShowMatchResult(const MatchResult& result) {
     RepaintNow();
-    ResultDialog dialog(game_.Store(), result, window_.windowTitle(), &window_);
-    dialog.exec();
+    if (!result_) result_ = new ResultDialog(game_.Store(), &window_);
+    result_->Prepare(result, window_.windowTitle());
+    result_->exec();
 }
 
 void QtShell::SetBusyPointer(bool busy) { window_.setCursor(busy ? Qt::WaitCursor : Qt::ArrowCursor); }

@@ -10,6 +10,8 @@
 
 namespace corvanda::ui {
 
+class NoticeDialog;
+class ResultDialog;
 class ScoreSheetDialog;
 
 class QtShell final : public Shell {
@@ -41,7 +43,11 @@ private:
     Game& game_;
     QTimer& timer1_;
     std::function<void()> refresh_;
-    ScoreSheetDialog* scoreSheet_ = nullptr;  // created once, child of the window, only ever hidden
+    // Each created at its first showing, child of the window, then shown again and only ever
+    // hidden: windows built anew would each leave their drawings in the style's pixmap cache.
+    NoticeDialog* notice_ = nullptr;
+    ScoreSheetDialog* scoreSheet_ = nullptr;
+    ResultDialog* result_ = nullptr;
 };
 
 }  // namespace corvanda::ui

@@ -9,9 +9,8 @@
 namespace corvanda::ui {
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect place, const QFont& font,
-                  const QColor& colour) {
-    auto* label = new QLabel(text, parent);
+QLabel* MakeLabel(QWidget* parent, const char* name, QRect place, const QFont& font, const QColor& colour) {
+    auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setGeometry(place);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -22,25 +21,28 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
 
 }  // namespace
 
-ResultDialog::ResultDialog(const SettingsStore& store, const MatchResult& result, const QString& caption,
-                           QWidget* parent)
-    : QDialog(parent), playerWon_(result.playerWon) {
+ResultDialog::ResultDialog(const SettingsStore& store, QWidget* parent) : QDialog(parent), store_(store) {
     MakeToolWindow(*this, {272, 122});
+    outcome_ = MakeLabel(this, "Label1", {48, 29, 169, 25}, ArialBold(kPx1575pt), kResultGreen);
+    score_ = MakeLabel(this, "Label2", {8, 56, 249, 17}, SansSerifBold(kPx825pt), Qt::black);
+
+    ok_ = new QPushButton(this);
+    ok_->setObjectName("Command1");
+    ok_->setGeometry(184, 88, 73, 25);
+    ok_->setFont(ArialBold(kPx825pt));
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void ResultDialog::Prepare(const MatchResult& result, const QString& caption) {
     setWindowTitle(caption);
-    const Language lang = StoredLanguage(store);
-
-    MakeLabel(this, "Label1", TrQ(result.playerWon ? Text::ResultWin : Text::ResultLose, lang), {48, 29, 169, 25},
-              ArialBold(kPx1575pt), kResultGreen);
-    const QString score =
-        QString::number(result.playerTotal) + TrQ(Text::ScoreSeparator, lang) + QString::number(result.computerTotal);
-    MakeLabel(this, "Label2", score, {8, 56, 249, 17}, SansSerifBold(kPx825pt), Qt::black);
-
-    auto* ok = new QPushButton(TrQ(Text::OkButton, lang), this);
-    ok->setObjectName("Command1");
-    ok->setGeometry(184, 88, 73, 25);
-    ok->setFont(ArialBold(kPx825pt));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    const Language lang = StoredLanguage(store_);
+    playerWon_ = result.playerWon;
+    outcome_->setText(TrQ(result.playerWon ? Text::ResultWin : Text::ResultLose, lang));
+    score_->setText(QString::number(result.playerTotal) + TrQ(Text::ScoreSeparator, lang) +
+                    QString::number(result.computerTotal));
+    ok_->setText(TrQ(Text::OkButton, lang));
+    update();
 }
 
 void ResultDialog::paintEvent(QPaintEvent*) {

@@ -1,5 +1,6 @@
 #pragma once
 // The window that announces the end of a match: two faces, the result and the final score.
+// Built once and shown again at every match's end, as the notice window is.
 
 #include <QDialog>
 #include <QLabel>
@@ -13,15 +14,21 @@ namespace corvanda::ui {
 class ResultDialog : public QDialog {
     Q_OBJECT
 public:
-    // caption is the main window's caption at the moment the window opens.
-    ResultDialog(const SettingsStore& store, const MatchResult& result, const QString& caption,
-                 QWidget* parent = nullptr);
+    explicit ResultDialog(const SettingsStore& store, QWidget* parent = nullptr);
+
+    // The outcome, score and button in the stored language and the caption (the main window's at
+    // the moment the window opens), for the next showing.
+    void Prepare(const MatchResult& result, const QString& caption);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    const SettingsStore& store_;
+    QLabel* outcome_ = nullptr;
+    QLabel* score_ = nullptr;
+    QPushButton* ok_ = nullptr;
     bool playerWon_ = false;
 };
 

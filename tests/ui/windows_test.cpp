@@ -204,6 +204,65 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(ResultCase{true, 105, 87, "Ud. gana !!", "You win !!", "105 - 87"},
                                          ResultCase{false, 64, 101, "Ud. pierde !!", "You lose !!", "64 - 101"})));
 
+// ---- The notice and result windows are built once; each showing tells its own text in the
+// language stored at that moment, whatever the one before said and however it was closed.
+
+class ReshownWindows : public WindowTest {
+protected:
+    // Shows one window through `show`, checks it with `check` and closes it with its close box.
+    QWidget* ShowAndClose(const std::function<void()>& show, const std::function<void(QWidget*)>& check) {
+        QWidget* seen = nullptr;
+        OnModal([&](QWidget* modal) {
+            seen = modal;
+            check(modal);
+            modal->close();
+        });
+        show();
+        EXPECT_NE(seen, nullptr);
+        return seen;
+    }
+    static QString TextOf(QWidget* modal, const char* name) {
+        if (auto* label = modal->findChild<QLabel*>(name)) return label->text();
+        return modal->findChild<QPushButton*>(name)->text();
+    }
+};
+
+TEST_F(ReshownWindows, NoticeTellsTheLatestTextInTheLatestLanguage) {
+    Start();
+    auto notice = [this](const LanguageCase& language) {
+        store.Write(section::Options, key::Language, language.idioma);
+        return ShowAndClose([&] { window->ShellPort().ShowNotice(language.notice.toStdString()); },
+                            [&](QWidget* modal) {
+                                EXPECT_EQ(TextOf(modal, "Label1"), language.notice);
+                                EXPECT_EQ(TextOf(modal, "Command1"), language.ok);
+                                EXPECT_EQ(modal->pos(), CentredPlace(*modal));
+                            });
+    };
+    QWidget* first = notice(kSpanish);
+    EXPECT_EQ(notice(kEnglish), first);
+    EXPECT_EQ(notice(kSpanish), first);
+    EXPECT_FALSE(first->isVisible());
+}
+
+TEST_F(ReshownWindows, ResultTellsTheLatestOutcomeWithItsFaces) {
+    Start();
+    auto result = [this](const LanguageCase& language, MatchResult outcome, const QString& said, const QString& score) {
+        store.Write(section::Options, key::Language, language.idioma);
+        const QImage face = Over(outcome.playerWon ? art::SmilingFace(1.0) : art::SadFace(1.0), {32, 32}, kDialogGrey);
+        return ShowAndClose([&] { window->ShellPort().ShowMatchResult(outcome); },
+                            [&](QWidget* modal) {
+                                EXPECT_EQ(TextOf(modal, "Label1"), said);
+                                EXPECT_EQ(TextOf(modal, "Label2"), score);
+                                EXPECT_EQ(TextOf(modal, "Command1"), language.ok);
+                                EXPECT_EQ(Region(*modal, {8, 24, 32, 32}), face);
+                                EXPECT_EQ(Region(*modal, {224, 24, 32, 32}), face);
+                            });
+    };
+    QWidget* first = result(kSpanish, {true, 105, 87}, "Ud. gana !!", "105 - 87");
+    EXPECT_EQ(result(kEnglish, {false, 64, 101}, "You lose !!", "64 - 101"), first);
+    EXPECT_EQ(result(kSpanish, {true, 101, 0}, "Ud. gana !!", "101 - 0"), first);
+}
+
 // ---- The score sheet, shown by the game when the person lays the last tile of a match hand.
 
 bool HasColour(const QImage& image, const QColor& colour) {
