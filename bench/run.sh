@@ -188,9 +188,13 @@ done
 echo
 echo "== 5. The engine (Google Benchmark, one core)"
 pin=(); command -v taskset >/dev/null && pin=(taskset -c 0)
-"${pin[@]}" "$BIN/engine_bench" --benchmark_min_time=0.5 --benchmark_out="$WORK/engine.csv" \
-  --benchmark_out_format=csv 2>/dev/null | sed -n '/^Benchmark/,$p;/^-----/d' | sed 's/^/  /'
+# JSON, not CSV: the CSV writer refuses counters that only some benchmarks have (allocs/hand).
+"${pin[@]}" "$BIN/engine_bench" --benchmark_min_time=0.5 --benchmark_out="$WORK/engine.json" \
+  --benchmark_out_format=json 2>/dev/null | sed -n '/^Benchmark/,$p;/^-----/d' | sed 's/^/  /'
 for level in 1 2 3; do
-  hps=$(awk -F, -v n="\"BM_WholeHandSeeded/level:$level\"" '$1 == n { printf "%.0f", $7 }' "$WORK/engine.csv")
-  echo "  whole hands, level $level: $hps hands/s ($(verdict "-$hps" -200000), goal >= 200000)"
+  hps=$(python3 -c 'import json, sys
+runs = json.load(open(sys.argv[1]))["benchmarks"]
+print("%.0f" % next(r["items_per_second"] for r in runs if r["name"] == sys.argv[2]))' \
+    "$WORK/engine.json" "BM_WholeHandSeeded/level:$level")
+  echo "  whole hands, level $level: $hps hands/s ($(verdict "-$hps" -500000), goal >= 500000)"
 done
