@@ -4,6 +4,9 @@
 // 95 % interval (Wilson's) and the mean points per hand, for every scoring type asked for.
 //
 //   tournament [--pairs N] [--scoring 0|1|2|all] [--target 0|1|2] [--threads T] [--pairings LIST]
+//   tournament --spread N [--scoring ...]   how many points a won hand brings, over N hands of
+//                                           hard against hard (the figures the expert's match
+//                                           odds are built on)
 //
 // LIST is a comma-separated list such as "expert-hard,hard-medium"; the levels are easy, medium,
 // hard, expert and omniscient, the last a reference player for this benchmark only: the expert's
@@ -238,6 +241,7 @@ std::pair<double, double> Wilson(long wins, long n) {
 }
 
 struct Options {
+    int spread = 0;
     int pairs = 200;
     std::vector<int> scoring = {0, 1, 2};
     int target = 0;
@@ -252,7 +256,8 @@ std::optional<Options> Parse(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         const std::string value = argv[i + 1];
-        if (flag == "--pairs") o.pairs = std::max(1, std::atoi(value.c_str()));
+        if (flag == "--spread") o.spread = std::max(1, std::atoi(value.c_str()));
+        else if (flag == "--pairs") o.pairs = std::max(1, std::atoi(value.c_str()));
         else if (flag == "--threads") o.threads = std::clamp(std::atoi(value.c_str()), 1, 64);
         else if (flag == "--target") o.target = std::clamp(std::atoi(value.c_str()), 0, 2);
         else if (flag == "--scoring") o.scoring = value == "all" ? std::vector<int>{0, 1, 2} : std::vector<int>{std::clamp(std::atoi(value.c_str()), 0, 2)};
@@ -295,6 +300,23 @@ Tally Run(Level first, Level second, const Rules& rules, int pairs, int threads,
 
 constexpr const char* kScoringNames[] = {"per unit", "per ten", "per tile"};
 
+void PrintSpread(int type, int hands) {
+    Rules rules;
+    rules.scoringType = type;
+    Seat2 a(Level::Hard);
+    Seat2 b(Level::Hard);
+    const Match match;
+    SeededRandom chance(5u);
+    std::map<int, long> count;
+    for (int k = 0; k < hands; ++k) {
+        SeededRandom deal(static_cast<unsigned>(k) + 1u);
+        const Points p = PlayHand(Deal(deal), {&a, &b}, rules, match, chance, nullptr).points;
+        ++count[std::max(p.player, p.computer)];
+    }
+    std::printf("%s: points of a hand (0 is a tie), hands\n", kScoringNames[type]);
+    for (const auto& [points, n] : count) std::printf("%d %ld\n", points, n);
+}
+
 }  // namespace
 }  // namespace corvanda::bench
 
@@ -306,6 +328,10 @@ int main(int argc, char** argv) {
                      "usage: tournament [--pairs N] [--scoring 0|1|2|all] [--target 0|1|2] [--threads T] "
                      "[--pairings a-b,...]\n");
         return 2;
+    }
+    if (options->spread > 0) {
+        for (const int type : options->scoring) PrintSpread(type, options->spread);
+        return 0;
     }
     const corvanda::Match targets;
     std::string summary;

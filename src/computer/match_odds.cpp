@@ -8,13 +8,18 @@
 namespace corvanda {
 namespace {
 
-// The points a won hand brings, by scoring type: weights of 1, 2, 3, ... points (the first entry
-// is one point). Coarse figures from hands between the hard level and itself.
-constexpr std::array<double, 60> kPerUnit = {
-    1, 2, 3, 4, 5, 6, 6, 7, 7, 7, 7, 7, 7, 7, 7, 7, 6, 6, 6, 6, 5, 5, 5, 5, 5, 4, 4, 4, 4, 4,
-    3, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 2, 2, 1.5, 1.5, 1.5, 1.5, 1, 1, 1, 1, 1, 1, 1, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5};
-constexpr std::array<double, 6> kPerTen = {20, 30, 25, 14, 7, 4};
-constexpr std::array<double, 8> kPerTile = {30, 25, 18, 12, 7, 4, 2, 2};
+// The points a won hand brings, by scoring type: per mille of the won hands that brought 1, 2,
+// 3, ... points, over 200,000 hands of the hard level against itself (`tournament --spread`).
+constexpr std::array<double, 90> kPerUnit = {
+    6.6, 29, 15.7, 39.6, 27.3, 55.1, 35.3, 54.1, 36.2, 74.9, 33.1, 38.9, 27.4, 32, 29.1, 28, 26.9,
+    28.1, 24.1, 22.7, 22.1, 20.3, 18.8, 18.5, 16.8, 15.9, 14.9, 14.2, 13.4, 12.6, 11.2, 11.1, 10,
+    9.7, 8.6, 8.6, 7.2, 7.2, 6.7, 6.6, 5.9, 5.6, 5, 4.9, 4.3, 4.1, 3.5, 3.6, 3.4, 3.1, 2.9, 2.6,
+    2.3, 2.1, 2.3, 2, 1.9, 1.6, 1.4, 1.6, 1.4, 1.1, 1.2, 1, 1.1, 1, 0.8, 0.8, 0.7, 0.7, 0.8, 0.6,
+    0.6, 0.5, 0.5, 0.4, 0.4, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.1};
+constexpr std::array<double, 11> kPerTen = {
+    373.7, 290.3, 167.5, 86.9, 43.5, 20.7, 9.9, 4.7, 2, 0.6, 0.1};
+constexpr std::array<double, 15> kPerTile = {
+    262.6, 223.1, 171, 118.7, 80.6, 52.4, 33.9, 21.8, 13.6, 8.4, 5.5, 3.4, 2.6, 1.6, 0.5};
 
 std::span<const double> Spread(int type) {
     if (type == 1) return kPerTen;
