@@ -83,6 +83,7 @@ struct Rules {
 
 struct MoveTimes {
     std::vector<double> ms;
+    std::vector<double> choiceMs;  // moves with more than one fitting tile
 };
 
 class Seat2 {
@@ -109,8 +110,11 @@ public:
         } else {
             play = expert_.Choose(view, r, random);
         }
-        if (times)
-            times->ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (times) {
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            times->ms.push_back(ms);
+            if (p.Fitting(seat).size() > 1) times->choiceMs.push_back(ms);
+        }
         return {p.HandOf(seat).Find(play.tile.Low, play.tile.High), play.side};
     }
 
@@ -292,7 +296,10 @@ Tally Run(Level first, Level second, const Rules& rules, int pairs, int threads,
                 mine.Add(PlayPair(first, second, rules, static_cast<unsigned>(pair), times ? &myTimes : nullptr));
             std::lock_guard<std::mutex> guard(lock);
             total.Add(mine);
-            if (times) times->ms.insert(times->ms.end(), myTimes.ms.begin(), myTimes.ms.end());
+            if (times) {
+                times->ms.insert(times->ms.end(), myTimes.ms.begin(), myTimes.ms.end());
+                times->choiceMs.insert(times->choiceMs.end(), myTimes.choiceMs.begin(), myTimes.choiceMs.end());
+            }
         });
     for (std::thread& t : workers) t.join();
     return total;
@@ -360,8 +367,14 @@ int main(int argc, char** argv) {
         const double median = times.ms.empty() ? 0 : times.ms[times.ms.size() / 2];
         const double worst = times.ms.empty() ? 0 : times.ms.back();
         if (!times.ms.empty())
-            std::printf("expert moves timed: %zu, median %.1f ms, 99th %.1f ms, max %.1f ms\n\n", times.ms.size(), median,
+            std::printf("expert moves timed: %zu, median %.1f ms, 99th %.1f ms, max %.1f ms\n", times.ms.size(), median,
                         times.ms[times.ms.size() * 99 / 100], worst);
+        std::sort(times.choiceMs.begin(), times.choiceMs.end());
+        if (!times.choiceMs.empty())
+            std::printf("  of them with more than one fitting tile: %zu, median %.1f ms, 99th %.1f ms\n",
+                        times.choiceMs.size(), times.choiceMs[times.choiceMs.size() / 2],
+                        times.choiceMs[times.choiceMs.size() * 99 / 100]);
+        std::printf("\n");
         if (type != 0 && !summary.empty()) continue;
         const Tally e = results["expert vs hard"];
         const Tally o = results["omniscient vs hard"];
