@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,18 @@ std::uint32_t Mask(const Tiles& tiles) {
 }
 
 std::string Name(Tile t) { return std::to_string(t.Low) + "-" + std::to_string(t.High); }
+
+// Every field of the view, for comparing two of them.
+std::string Describe(const TableView& v) {
+    std::string s = "own";
+    for (const Tile t : v.own) s += " " + Name(t);
+    s += " ends " + std::to_string(v.endLeft) + "," + std::to_string(v.endRight) + " board " +
+         std::to_string(v.onBoard) + " other " + std::to_string(v.otherCount) + " bones " +
+         std::to_string(v.boneyardCount) + " draws " + std::to_string(v.drawsLeft) + " passed " +
+         std::to_string(v.lastTurnPassed) + " clues";
+    for (int i = 0; i < v.otherClues.Count(); ++i) s += " " + std::to_string(v.otherClues.Excluded(i));
+    return s;
+}
 
 // ---- What the table tells of a hand
 
@@ -88,14 +101,18 @@ const SplitCase kSplits[] = {
      {{0, 0}}},
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
+
 class ExpertSplit : public GameTest, public ::testing::WithParamInterface<SplitCase> {
 protected:
+    std::string view;  // what the computer's seat saw before its move
     // The computer's move at the expert level from the position, the random numbers the same.
     Hand MoveWith(const Tiles& person) {
         Set(section::Options, key::Difficulty, "4");
         const SplitCase& c = GetParam();
         Position(c.low, c.high, person, c.computer);
         random.Set({0.25f, 0.75f});
+        view = Describe(SeenFrom(game.GetPosition(), Seat::Computer, DrawLimit(store)));
         game.ComputerMove();
         return game.ComputerHand();
     }
@@ -104,10 +121,12 @@ protected:
 TEST_P(ExpertSplit, SameMoveWhateverTheSplit) {
     const SplitCase& c = GetParam();
     const Hand afterA = MoveWith(c.personA);
+    const std::string viewA = view;
     const int leftA = game.FindArmEnd(Side::Left).value;
     const int rightA = game.FindArmEnd(Side::Right).value;
     EXPECT_EQ(afterA.Count(), static_cast<int>(c.computer.size()) - 1) << "it lays a tile";
     const Hand afterB = MoveWith(c.personB);
+    EXPECT_EQ(view, viewA) << "the view the game builds for the computer's seat";
     EXPECT_EQ(afterA, afterB);
     EXPECT_EQ(game.FindArmEnd(Side::Left).value, leftA);
     EXPECT_EQ(game.FindArmEnd(Side::Right).value, rightA);
@@ -225,6 +244,8 @@ const ChoiceCase kChoices[] = {
      HandClues::Bit(2) | HandClues::Bit(5), OnTheLine(), T(4, 5), Side::Right},
 };
 
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+
 class ExpertChoice : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(ExpertChoice, TakesTheLayThatWins) {
@@ -300,6 +321,8 @@ Outcome PlayedOut(const TableView& view, Tile tile, Side side, int samples) {
     o.points /= weights;
     return o;
 }
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class ExpertOnTheLine : public ::testing::TestWithParam<LineCase> {};
 
