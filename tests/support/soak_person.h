@@ -173,7 +173,11 @@ private:
         Write(key::Ahogo, std::to_string(person_.Pick(2)));
         Write(key::Reserve, std::to_string(1 + person_.Pick(5)));
         Write(key::TileStyle, std::to_string(person_.Pick(10)));
-        store_.Write(section::GameTo, std::to_string(person_.Pick(3)), std::to_string(person_.Pick(3)));
+        // The two picks in their own statements: as arguments of one call their order is the
+        // compiler's choice, and clang's differs from the GCC build the golden trace came from.
+        const std::string text = std::to_string(person_.Pick(3));
+        const std::string choice = std::to_string(person_.Pick(3));
+        store_.Write(section::GameTo, choice, text);
     }
     void Write(std::string_view k, const std::string& v) { store_.Write(section::Options, k, v); }
 
