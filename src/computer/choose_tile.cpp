@@ -83,8 +83,8 @@ int ChooseTile(const ChoiceInput& in, RandomSource& random) {
 }
 
 ComputerPlay ChoosePlay(const Position& position, const SlotList& candidates, Difficulty difficulty,
-                        RandomSource& random) {
-    const Hand& hand = position.HandOf(Seat::Computer);
+                        RandomSource& random, Seat seat) {
+    const Hand& hand = position.HandOf(seat);
     const EndValues ends = position.EndsInOrder();
     const int a = ChooseTile({hand, candidates, ends.A, ends.B, position.Played(), difficulty}, random);
     const int slot = candidates[static_cast<std::size_t>(a - 1)];

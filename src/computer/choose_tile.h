@@ -35,8 +35,8 @@ struct ComputerPlay {
     Side side = Side::Left;
 };
 
-// The computer's tile among the candidates of its hand, laid on the left arm whenever it fits there.
+// The tile among the candidates of the seat's hand, laid on the left arm whenever it fits there.
 ComputerPlay ChoosePlay(const Position& position, const SlotList& candidates, Difficulty difficulty,
-                        RandomSource& random);
+                        RandomSource& random, Seat seat = Seat::Computer);
 
 }  // namespace corvanda

@@ -24,8 +24,9 @@ enum class HintMode : std::uint8_t { Show = 0, Remove = 1, AddDrawn = 2 };
 // match without announcing it.
 enum class EndMode : std::uint8_t { Scored = 0, ComputerOut = 1, Abandon = 255 };
 
-// "Dificultad" as stored: "1", "2" or "3". Any other text plays as easy and keeps no statistics.
-enum class Difficulty : std::uint8_t { Other = 0, Easy = 1, Medium = 2, Hard = 3 };
+// "Dificultad" as stored: "1", "2", "3" or "4". Any other text plays as easy and keeps no statistics.
+enum class Difficulty : std::uint8_t { Other = 0, Easy = 1, Medium = 2, Hard = 3, Expert = 4 };
+inline constexpr int kDifficulties = 4;
 
 // "Idioma": 1 English; every other stored text is Spanish.
 enum class Language : std::uint8_t { Spanish = 0, English = 1 };

@@ -37,13 +37,21 @@ void Position::Apply(Seat s, Move m, RandomSource& random) {
             Draw(s, random);
             return;
         case Move::Kind::Pass:
-            lastTurnPassed_ = true;
-            toMove_ = Other(s);
+            Pass(s);
             return;
     }
 }
 
+void Position::Pass(Seat s) {
+    NoteNothingFits(s);
+    lastTurnPassed_ = true;
+    toMove_ = Other(s);
+}
+
+// The opening tile has already left its holder's hand: the table knows the counts and no more.
 void Position::Open(Tile opening) {
+    onBoardTiles_ = 1u << (TileNumber(opening) - 1);
+    for (const Seat s : {Seat::Person, Seat::Computer}) clues_[Index(s)].Reset(HandOf(s).Count());
     CountValues(opening, onBoard_);
     CountValues(opening, played_);
     SetEnds(opening.Low, opening.High);
@@ -55,18 +63,24 @@ void Position::LayOnBoard(Side side, Tile t) {
     placeOfEnd_[Index(side)] = freePlace_[Index(side)];
     freePlace_[Index(side)] = nextPlace_++;
     CountValues(t, onBoard_);
+    onBoardTiles_ |= 1u << (TileNumber(t) - 1);
     lastTurnPassed_ = false;
 }
 
 Tile Position::TakeFromHand(Seat s, int slot) {
     const Tile t = HandOf(s).Remove(slot);
-    if (!t.IsEmpty()) CountValues(t, played_);
+    if (!t.IsEmpty()) {
+        CountValues(t, played_);
+        clues_[Index(s)].Remove(t);
+    }
     return t;
 }
 
 Tile Position::Draw(Seat s, RandomSource& random) {
+    NoteNothingFits(s);
     const Tile t = boneyard_.Take(random);
     HandOf(s).Add(t);
+    clues_[Index(s)].Add();
     boneyard_.CountDraw();
     return t;
 }

@@ -10,6 +10,7 @@
 #include "core/boneyard.h"
 #include "core/codes.h"
 #include "core/hand.h"
+#include "core/hand_clues.h"
 #include "core/random_source.h"
 #include "core/small_list.h"
 #include "core/tile.h"
@@ -65,6 +66,10 @@ public:
     Tile TakeFromHand(Seat s, int slot);  // the tile leaves the hand and counts as played
     Tile Draw(Seat s, RandomSource& random);
 
+    // The seat passes and the other is to move; the table learns that nothing it held fitted an
+    // end (as it does from a draw).
+    void Pass(Seat s);
+
     // Every tile carrying either end's value is on the board: nothing more can ever be laid.
     bool Blocked() const;
 
@@ -72,6 +77,11 @@ public:
     void SetLastTurnPassed(bool passed) { lastTurnPassed_ = passed; }
     Seat ToMove() const { return toMove_; }
     void SetToMove(Seat s) { toMove_ = s; }
+
+    // What the table has seen: which tiles lie on the board (bit TileNumber - 1), and what each
+    // seat's draws and passes told of its hand.
+    std::uint32_t OnBoardTiles() const { return onBoardTiles_; }
+    const HandClues& Clues(Seat s) const { return clues_[Index(s)]; }
 
     const ValueCount& Played() const { return played_; }
     const std::array<std::int16_t, 7>& OnBoard() const { return onBoard_; }
@@ -102,6 +112,10 @@ private:
     std::array<std::int16_t, 7> onBoard_{};   // per value, tiles on the board that carry it
     bool lastTurnPassed_ = false;
     Seat toMove_ = Seat::Person;
+    std::uint32_t onBoardTiles_ = 0;
+    std::array<HandClues, 2> clues_{};
+
+    void NoteNothingFits(Seat s) { clues_[Index(s)].Exclude(HandClues::Bit(ends_[0]) | HandClues::Bit(ends_[1])); }
 };
 
 }  // namespace corvanda

@@ -182,12 +182,12 @@ void ValidateSettings(SettingsStore& store) {
     Repair(store, section::Options, {key::Scoring}, "0", "0",
            [](std::string_view t) { return TextWithin(t, "0", "2"); });
     Repair(store, section::Options, {key::Difficulty}, "1", "1",
-           [](std::string_view t) { return TextWithin(t, "1", "3"); });
+           [](std::string_view t) { return TextWithin(t, "1", "4"); });
     Repair(store, section::Options, {key::TileStyle}, "2", "2",
            [](std::string_view t) { return NumericWithin(t, 0, 9); });
     Repair(store, section::Options, {key::Reserve}, "2", "2",
            [](std::string_view t) { return TextWithin(t, "1", "5"); });
-    Repair(store, section::Stats, {"L1", "L2", "L3", "W1", "W2", "W3"}, "0", "0",
+    Repair(store, section::Stats, {"L1", "L2", "L3", "W1", "W2", "W3", "L4", "W4"}, "0", "0",
            [](std::string_view t) { return NumericWithin(t, 0, 5000); });
     Repair(store, section::GameTo, {"0", "1", "2"}, "0", "0",
            [](std::string_view t) { return TextWithin(t, "0", "2"); });
@@ -242,6 +242,7 @@ Difficulty StoredDifficulty(const SettingsStore& store) {
     if (d == "1") return Difficulty::Easy;
     if (d == "2") return Difficulty::Medium;
     if (d == "3") return Difficulty::Hard;
+    if (d == "4") return Difficulty::Expert;
     return Difficulty::Other;
 }
 
@@ -270,7 +271,7 @@ OptionChoices StoredOptionChoices(const SettingsStore& store) {
     const int type = ScoringType(store).value_or(0);
     c.scoringType = type >= 0 && type <= 2 ? type : 0;
     c.target = GameToChoice(store, c.scoringType);
-    c.difficulty = static_cast<int>(ToWhole(DifficultyText(store), 1, 3).value_or(1));
+    c.difficulty = static_cast<int>(ToWhole(DifficultyText(store), 1, kDifficulties).value_or(1));
     const auto reserve = store.ReadNumber(section::Options, key::Reserve, 2.0);
     c.reserve = reserve ? static_cast<int>(RoundWhole(std::clamp(*reserve, double(kMinReserve), double(kMaxReserve)),
                                                       kMinReserve, kMaxReserve)

@@ -66,7 +66,7 @@ bool AhogoOn(const SettingsStore& store);    // "Ahogo" read as a number other t
 // "Puntuacion" as a whole number (default 0); nothing when the text cannot be converted.
 std::optional<int> ScoringType(const SettingsStore& store);
 std::string DifficultyText(const SettingsStore& store);  // "Dificultad" as text, default "1"
-Difficulty StoredDifficulty(const SettingsStore& store);  // the text "1", "2" or "3"; else Other
+Difficulty StoredDifficulty(const SettingsStore& store);  // the text "1" .. "4"; else Other
 int TileStyle(const SettingsStore& store);               // "Fichas" 0..9; 2 when unusable
 // "GameTo" choice for a scoring type, default 1; 1 when the text is unusable or out of 0..2.
 int GameToChoice(const SettingsStore& store, int scoringType);
@@ -83,7 +83,7 @@ struct OptionChoices {
     int reserve = 2;           // tiles left in the boneyard, 1..5
     int scoringType = 0;       // 0..2
     int target = 1;            // 0..2
-    int difficulty = 1;        // 1..3
+    int difficulty = 1;        // 1..4
     friend bool operator==(const OptionChoices&, const OptionChoices&) = default;
 };
 inline constexpr int kMinReserve = 1;

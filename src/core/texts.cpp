@@ -76,6 +76,7 @@ constexpr Entry kTable[] = {
     {Text::OptionsEasy, "Facil", "Easy"},
     {Text::OptionsMedium, "Medio", "Medium"},
     {Text::OptionsHard, "Difícil", "Hard"},
+    {Text::OptionsExpert, "Experto", "Expert"},
     {Text::OptionsTargetFrame, "Juego a:", "Game to:"},
     {Text::PointsWord, "puntos", "points"},
     {Text::OptionsGeneralFrame, "General", "General"},
@@ -110,6 +111,7 @@ constexpr Entry kTable[] = {
     {Text::StatsEasy, "Facil", "Easy"},
     {Text::StatsMedium, "Medio", "Medium"},
     {Text::StatsHard, "Difícil", "Hard"},
+    {Text::StatsExpert, "Experto", "Expert"},
     {Text::StatsTotal, "Total", "Total"},
     {Text::StatsClear, "Borrar estadísticas", "Clear Statistics"},
 

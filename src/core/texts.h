@@ -28,7 +28,7 @@ enum class Text {
     ResultWin, ResultLose, ScoreSeparator,
     // Options
     OptionsCaption, OptionsScoringFrame, OptionsPerUnit, OptionsPerTen, OptionsPerTile,
-    OptionsDifficultyFrame, OptionsEasy, OptionsMedium, OptionsHard,
+    OptionsDifficultyFrame, OptionsEasy, OptionsMedium, OptionsHard, OptionsExpert,
     OptionsTargetFrame, PointsWord, OptionsGeneralFrame, OptionsHints, OptionsBlocked,
     OptionsLeave, OptionsMinus, OptionsPlus, OptionsReserveTail, CancelButton,
     // Tile styles
@@ -37,7 +37,7 @@ enum class Text {
     StylesKind, StylesNumeric, StylesFantasy,
     // Statistics
     StatsCaption, StatsPlayed, StatsWins, StatsLosses,
-    StatsEasy, StatsMedium, StatsHard, StatsTotal, StatsClear,
+    StatsEasy, StatsMedium, StatsHard, StatsExpert, StatsTotal, StatsClear,
     // About
     AboutCaption, AboutTitle, AboutVersion, AboutCredit,
     // Help files

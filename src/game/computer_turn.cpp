@@ -43,8 +43,7 @@ bool Game::ComputerCannotLay() {
         EndHand(EndMode::Scored);
         return false;
     }
-    position_.SetLastTurnPassed(true);
-    position_.SetToMove(Seat::Person);
+    position_.Pass(Seat::Computer);
     lastComputerTurn_.passed = true;
     ShowNotice(Text::NoticePass);
     shell_.Repaint();
@@ -55,7 +54,9 @@ bool Game::ComputerCannotLay() {
 
 void Game::ComputerLays(const SlotList& candidates) {
     random_.Reseed();
-    const ComputerPlay play = ChoosePlay(position_, candidates, StoredDifficulty(store_), random_);
+    const Difficulty difficulty = StoredDifficulty(store_);
+    const ComputerPlay play =
+        difficulty == Difficulty::Expert ? ExpertLays() : ChoosePlay(position_, candidates, difficulty, random_);
     const int place = FindFreeCell(play.side);
     const Tile tile = ComputerHand()[play.slot];
     LayTile(play.side, tile);
@@ -68,6 +69,30 @@ void Game::ComputerLays(const SlotList& candidates) {
     if (CheckBlocked()) return;
     position_.SetToMove(Seat::Person);
     if (HelpingOn(store_)) UpdateHints(HintMode::Show);
+}
+
+// The expert thinks for a while: the person's last tile is put on the screen first, under the
+// busy pointer, and the search sees only what the computer's seat may know.
+ComputerPlay Game::ExpertLays() {
+    shell_.Repaint();
+    shell_.SetBusyPointer(true);
+    const ExpertRules rules = ExpertRulesNow();
+    const TableView view = SeenFrom(position_, Seat::Computer, DrawLimit(store_));
+    const ExpertPlay play = expert_.Choose(view, rules, random_);
+    return {ComputerHand().Find(play.tile.Low, play.tile.High), play.side};
+}
+
+// The options the expert weighs a move by, each read once for the move.
+ExpertRules Game::ExpertRulesNow() const {
+    ExpertRules r;
+    const int type = ScoringType(store_).value_or(-1);
+    r.hand.scoringType = type;
+    r.hand.blockedEnds = AhogoOn(store_);
+    r.match = match_.Active() && type >= 0 && type <= 2;
+    r.myTotal = match_.ComputerTotal();
+    r.otherTotal = match_.PlayerTotal();
+    r.target = r.match ? match_.Target(GameToChoice(store_, type), type) : 0;
+    return r;
 }
 
 }  // namespace corvanda

@@ -34,8 +34,7 @@ void Game::PersonPasses() {
         EndHand(EndMode::Scored);
         return;
     }
-    position_.SetLastTurnPassed(true);
-    position_.SetToMove(Seat::Computer);
+    position_.Pass(Seat::Person);
     ForgetComputerTurn();
     UpdateHints(HintMode::Remove);
     shell_.SetBusyPointer(true);

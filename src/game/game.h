@@ -12,6 +12,8 @@
 #include <string>
 
 #include "board/board.h"
+#include "computer/choose_tile.h"
+#include "computer/expert.h"
 #include "core/codes.h"
 #include "core/position.h"
 #include "core/random_source.h"
@@ -159,6 +161,8 @@ private:
     bool ComputerTurn();  // one pass of the computer's turn; true when it must start over after a draw
     bool ComputerCannotLay();
     void ComputerLays(const SlotList& candidates);
+    ComputerPlay ExpertLays();
+    ExpertRules ExpertRulesNow() const;
     void MarkSlot(int slot);
     void PersonPasses();
     void UpdateHintsIfChanged(bool before);
@@ -171,6 +175,7 @@ private:
     Board board_;
     Position position_;
     Match match_;
+    Expert expert_;
 
     std::int16_t hintCount_ = -1;
     SlotList hintSlots_;

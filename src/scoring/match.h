@@ -59,7 +59,7 @@ private:
     ScoreSheet sheet_;
 };
 
-// One more won or lost match at the stored difficulty; a difficulty other than 1..3 keeps none.
+// One more won or lost match at the stored difficulty; a difficulty other than 1..4 keeps none.
 void RecordResult(SettingsStore& store, Outcome outcome);
 
 }  // namespace corvanda

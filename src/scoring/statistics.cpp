@@ -13,7 +13,7 @@ namespace {
 // the game runs), so sums and the products of a percentage are taken one size wider.
 __extension__ using Wide = __int128;
 
-constexpr std::array<char, 3> kDifficulties = {'1', '2', '3'};
+constexpr std::array<char, kDifficulties> kLevels = {'1', '2', '3', '4'};
 
 std::string CountKey(char kind, char difficulty) { return std::string{kind, difficulty}; }
 
@@ -56,10 +56,10 @@ StatisticsTable ReadStatistics(const SettingsStore& store) {
     StatisticsTable table;
     Wide wins = 0;
     Wide losses = 0;
-    for (int d = 0; d < 3; ++d) {
+    for (int d = 0; d < kDifficulties; ++d) {
         auto& column = table.cells[d];
-        column[kStatWins] = StoredCount(store, 'W', kDifficulties[d]);
-        column[kStatLosses] = StoredCount(store, 'L', kDifficulties[d]);
+        column[kStatWins] = StoredCount(store, 'W', kLevels[d]);
+        column[kStatLosses] = StoredCount(store, 'L', kLevels[d]);
         const Wide w = CountOf(column[kStatWins]);
         const Wide l = CountOf(column[kStatLosses]);
         column[kStatPlayed] = WholeText(w + l);
@@ -67,7 +67,7 @@ StatisticsTable ReadStatistics(const SettingsStore& store) {
         losses += l;
     }
     const Wide played = wins + losses;
-    auto& total = table.cells[3];
+    auto& total = table.cells[kStatTotal];
     if (played == 0) {
         total = {"0", "0", "0"};
         return table;
@@ -79,7 +79,7 @@ StatisticsTable ReadStatistics(const SettingsStore& store) {
 }
 
 void ClearStatistics(SettingsStore& store) {
-    for (char d : kDifficulties) {
+    for (char d : kLevels) {
         WriteSetting(store, section::Stats, CountKey('W', d), "0");
         WriteSetting(store, section::Stats, CountKey('L', d), "0");
     }

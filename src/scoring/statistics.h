@@ -5,13 +5,15 @@
 #include <array>
 #include <string>
 
+#include "core/codes.h"
 #include "core/settings_store.h"
 
 namespace corvanda {
 
-// Columns 0..2 are the difficulties (easy, medium, hard) and 3 the total; rows are matches
-// played, wins and losses.
-inline constexpr int kStatColumns = 4;
+// Columns 0..3 are the difficulties (easy, medium, hard, expert) and 4 the total; rows are
+// matches played, wins and losses.
+inline constexpr int kStatColumns = kDifficulties + 1;
+inline constexpr int kStatTotal = kDifficulties;
 inline constexpr int kStatRows = 3;
 enum StatRow : int { kStatPlayed = 0, kStatWins = 1, kStatLosses = 2 };
 
@@ -25,7 +27,7 @@ struct StatisticsTable {
 // was played.
 StatisticsTable ReadStatistics(const SettingsStore& store);
 
-// Writes "0" to W1, L1, W2, L2, W3 and L3, in that order.
+// Writes "0" to W1, L1, W2, L2, W3, L3, W4 and L4, in that order.
 void ClearStatistics(SettingsStore& store);
 
 }  // namespace corvanda

@@ -22,9 +22,12 @@ const std::array<QRect, 4> kFramePlaces = {QRect(8, 8, 225, 81), QRect(8, 96, 22
                                            QRect(240, 96, 225, 81)};
 // The three option buttons of a frame, in frame coordinates.
 const std::array<QRect, 3> kOptionPlaces = {QRect(16, 24, 97, 13), QRect(16, 40, 97, 13), QRect(16, 56, 97, 13)};
+// The expert's button, beside the first difficulty in the frame's free right half.
+const QRect kExpertPlace(120, 24, 97, 13);
 
-constexpr std::array<Text, 6> kOption1Texts = {Text::OptionsPerUnit, Text::OptionsPerTen, Text::OptionsPerTile,
-                                               Text::OptionsEasy,    Text::OptionsMedium, Text::OptionsHard};
+constexpr std::array<Text, 7> kOption1Texts = {Text::OptionsPerUnit, Text::OptionsPerTen, Text::OptionsPerTile,
+                                               Text::OptionsEasy,    Text::OptionsMedium, Text::OptionsHard,
+                                               Text::OptionsExpert};
 constexpr std::array<Text, 4> kFrameTexts = {Text::OptionsScoringFrame, Text::OptionsDifficultyFrame,
                                              Text::OptionsTargetFrame, Text::OptionsGeneralFrame};
 
@@ -82,6 +85,7 @@ void OptionsDialog::BuildControls() {
     }
     for (int i = 0; i < 6; ++i)
         option1_[i] = Make<QRadioButton>(frames_[i / 3], Indexed("Option1", i), kOptionPlaces[i % 3]);
+    option1_[6] = Make<QRadioButton>(frames_[1], Indexed("Option1", 6), kExpertPlace);
     for (int i = 0; i < 3; ++i) option2_[i] = Make<QRadioButton>(frames_[2], Indexed("Option2", i), kOptionPlaces[i]);
 
     QGroupBox* general = frames_[3];
@@ -105,7 +109,7 @@ void OptionsDialog::BuildControls() {
 void OptionsDialog::ConnectControls() {
     // A selection made by the program raises the same event as one made by the person, as the
     // filling relies on; only a change of selection counts, not a click on the selected button.
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 7; ++i)
         connect(option1_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) Option1Click(i);
         });
@@ -124,7 +128,7 @@ void OptionsDialog::Caption() {
     const auto tr = [this](Text id) { return TrQ(id, lang_); };
     setWindowTitle(tr(Text::OptionsCaption));
     for (int f = 0; f < 4; ++f) frames_[f]->setTitle(tr(kFrameTexts[f]));
-    for (int i = 0; i < 6; ++i) option1_[i]->setText(tr(kOption1Texts[i]));
+    for (int i = 0; i < 7; ++i) option1_[i]->setText(tr(kOption1Texts[i]));
     check1_->setText(tr(Text::OptionsHints));
     check2_->setText(tr(Text::OptionsBlocked));
     for (QAbstractButton* box : {static_cast<QAbstractButton*>(check1_), static_cast<QAbstractButton*>(check2_)})
@@ -230,7 +234,7 @@ int OptionsDialog::SelectedTarget() const {
 }
 
 int OptionsDialog::SelectedDifficulty() const {
-    for (int i = 3; i < 6; ++i)
+    for (int i = 3; i < 7; ++i)
         if (option1_[i]->isChecked()) return i - 2;
     return 1;
 }

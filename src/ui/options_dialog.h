@@ -56,7 +56,7 @@ private:
     int reserve_ = 2;       // the count the reserve line shows
 
     std::array<QGroupBox*, 4> frames_{};
-    std::array<QRadioButton*, 6> option1_{};  // 0..2 scoring types, 3..5 difficulties
+    std::array<QRadioButton*, 7> option1_{};  // 0..2 scoring types, 3..6 difficulties
     std::array<QRadioButton*, 3> option2_{};  // targets
     QCheckBox* check1_ = nullptr;
     QCheckBox* check2_ = nullptr;

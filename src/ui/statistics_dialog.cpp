@@ -17,13 +17,15 @@ const QColor kLineDark{64, 64, 64};
 const QColor kLineMid{128, 128, 128};
 
 constexpr std::array<int, 3> kRowTops = {37, 60, 80};
-constexpr std::array<int, 4> kColumnLefts = {160, 208, 256, 304};
+constexpr std::array<int, kDifficulties> kColumnLefts = {160, 208, 256, 304};
 constexpr int kCellHeight = 17;
 constexpr int kDifficultyCellWidth = 33;
 // The total column is 49 wide around its centre, but "800 (100%)" needs more than 49 pixels in
 // the fonts at hand; the cells are widened on both sides, up to the grid lines, keeping that centre.
-constexpr int kTotalCellLeft = 297;
+constexpr int kTotalCellLeft = 345;
 constexpr int kTotalCellWidth = 63;
+// The expert's column came after the others had their names: the total keeps its own.
+constexpr std::array<int, kStatColumns> kCellNames = {0, 1, 2, 4, 3};
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect place, const QFont& font,
                   const QColor& colour, Qt::Alignment alignment) {
@@ -39,7 +41,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRe
 }  // namespace
 
 StatisticsDialog::StatisticsDialog(SettingsStore& store, QWidget* parent) : QDialog(parent), store_(store) {
-    MakeToolWindow(*this, {375, 145});
+    MakeToolWindow(*this, {423, 145});
     const Language lang = StoredLanguage(store);
     setWindowTitle(TrQ(Text::StatsCaption, lang));
     BuildHeads(lang);
@@ -55,28 +57,29 @@ void StatisticsDialog::BuildHeads(Language lang) {
     for (int r = 0; r < 3; ++r)
         MakeLabel(this, QString("Label1_%1").arg(r), TrQ(rows[r], lang), {16, kRowTops[r], 137, 17}, bold,
                   rowColours[r], Qt::AlignLeft);
-    const std::array<Text, 3> columns = {Text::StatsEasy, Text::StatsMedium, Text::StatsHard};
-    for (int c = 0; c < 3; ++c)
-        MakeLabel(this, QString("Label1_%1").arg(5 + c), TrQ(columns[c], lang), {152 + 48 * c, 17, 49, 16}, bold,
-                  kHeadGreen, Qt::AlignHCenter);
-    MakeLabel(this, "Label1_8", TrQ(Text::StatsTotal, lang), {296, 17, 65, 16}, bold, kHeadBlue, Qt::AlignHCenter);
+    const std::array<Text, kDifficulties> columns = {Text::StatsEasy, Text::StatsMedium, Text::StatsHard,
+                                                     Text::StatsExpert};
+    for (int c = 0; c < kDifficulties; ++c)
+        MakeLabel(this, QString("Label1_%1").arg(c < 3 ? 5 + c : 9), TrQ(columns[c], lang), {152 + 48 * c, 17, 49, 16},
+                  bold, kHeadGreen, Qt::AlignHCenter);
+    MakeLabel(this, "Label1_8", TrQ(Text::StatsTotal, lang), {344, 17, 65, 16}, bold, kHeadBlue, Qt::AlignHCenter);
 }
 
 void StatisticsDialog::BuildCells() {
     const QFont font = DialogFont();
-    for (int c = 0; c < 4; ++c) {
-        const bool total = c == 3;
+    for (int c = 0; c < kStatColumns; ++c) {
+        const bool total = c == kStatTotal;
         const int left = total ? kTotalCellLeft : kColumnLefts[c];
         const int width = total ? kTotalCellWidth : kDifficultyCellWidth;
         for (int r = 0; r < 3; ++r)
-            cells_[c][r] = MakeLabel(this, QString("Label2_%1").arg(5 * c + r), "0", {left, kRowTops[r], width, kCellHeight},
+            cells_[c][r] = MakeLabel(this, QString("Label2_%1").arg(5 * kCellNames[c] + r), "0", {left, kRowTops[r], width, kCellHeight},
                                      font, Qt::black, Qt::AlignHCenter);
     }
 }
 
 void StatisticsDialog::BuildButtons(Language lang) {
     QPushButton* clear = MakeButton(this, "Command2", TrQ(Text::StatsClear, lang), {8, 112, 273, 25});
-    QPushButton* ok = MakeButton(this, "Command1", TrQ(Text::OkButton, lang), {288, 112, 73, 25});
+    QPushButton* ok = MakeButton(this, "Command1", TrQ(Text::OkButton, lang), {336, 112, 73, 25});
     ok->setDefault(true);
     connect(clear, &QPushButton::clicked, this, &StatisticsDialog::Clear);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -98,10 +101,10 @@ void StatisticsDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // The light lines first, so that the dark ones cross over them.
     painter.setPen(kLineMid);
-    for (int y : {56, 75}) painter.drawLine(8, y, 360, y);
+    for (int y : {56, 75}) painter.drawLine(8, y, 408, y);
     painter.setPen(kLineDark);
-    for (int y : {16, 32, 96}) painter.drawLine(8, y, 360, y);
-    for (int x : {8, 152, 200, 248, 296, 360}) painter.drawLine(x, 16, x, 96);
+    for (int y : {16, 32, 96}) painter.drawLine(8, y, 408, y);
+    for (int x : {8, 152, 200, 248, 296, 344, 408}) painter.drawLine(x, 16, x, 96);
 }
 
 void StatisticsDialog::showEvent(QShowEvent* event) {

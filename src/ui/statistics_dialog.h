@@ -7,6 +7,7 @@
 
 #include "game/game.h"
 #include "core/settings_store.h"
+#include "scoring/statistics.h"
 
 namespace corvanda::ui {
 
@@ -32,7 +33,7 @@ private:
     void Clear();
 
     SettingsStore& store_;
-    std::array<std::array<QLabel*, 3>, 4> cells_{};
+    std::array<std::array<QLabel*, kStatRows>, kStatColumns> cells_{};
 };
 
 // The game menu's statistics item: shows the window modally.

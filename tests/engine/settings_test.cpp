@@ -92,8 +92,10 @@ INSTANTIATE_TEST_SUITE_P(Difficulty, SettingsRepair, ::testing::Values(
     RepairCase{section::Options, key::Difficulty, "3", "3"},
     RepairCase{section::Options, key::Difficulty, "10", "10"},
     RepairCase{section::Options, key::Difficulty, "0", "1"},
-    RepairCase{section::Options, key::Difficulty, "4", "1"},
-    RepairCase{section::Options, key::Difficulty, "3.5", "1"},
+    RepairCase{section::Options, key::Difficulty, "4", "4"},
+    RepairCase{section::Options, key::Difficulty, "5", "1"},
+    RepairCase{section::Options, key::Difficulty, "4.5", "1"},
+    RepairCase{section::Options, key::Difficulty, "3.5", "3.5"},  // in text order between "1" and "4"
     RepairCase{section::Options, key::Difficulty, "+2", "1"},
     RepairCase{section::Options, key::Difficulty, "abc", "1"}));
 
@@ -128,7 +130,10 @@ INSTANTIATE_TEST_SUITE_P(Statistics, SettingsRepair, ::testing::Values(
     RepairCase{section::Stats, "L2", "5e3", "5e3"},
     RepairCase{section::Stats, "W1", "5000.5", "0"},
     RepairCase{section::Stats, "W3", "abc", "0"},
-    RepairCase{section::Stats, "W3", "1e999", "0"}));
+    RepairCase{section::Stats, "W3", "1e999", "0"},
+    RepairCase{section::Stats, "W4", "12", "12"},
+    RepairCase{section::Stats, "W4", "-1", "0"},
+    RepairCase{section::Stats, "L4", "x", "0"}));
 
 INSTANTIATE_TEST_SUITE_P(GameTo, SettingsRepair, ::testing::Values(
     RepairCase{section::GameTo, "0", "3", "0"},
@@ -165,7 +170,7 @@ TEST(ValidateSettings, ChecksEveryKeyInOrderAndRepairsEachAtOnce) {
         {"Forms/F7L", "0"}, {"Opciones/Helping", "0"}, {"Opciones/Ahogo", "0"}, {"Opciones/Idioma", "0"},
         {"Opciones/Puntuacion", "0"}, {"Opciones/Dificultad", "1"}, {"Opciones/Fichas", "2"},
         {"Opciones/Pozo", "2"}, {"Stats/L1", "0"}, {"Stats/L2", "0"}, {"Stats/L3", "0"}, {"Stats/W1", "0"},
-        {"Stats/W2", "0"}, {"Stats/W3", "0"}, {"GameTo/0", "0"}, {"GameTo/1", "0"}, {"GameTo/2", "0"}};
+        {"Stats/W2", "0"}, {"Stats/W3", "0"}, {"Stats/L4", "0"}, {"Stats/W4", "0"}, {"GameTo/0", "0"}, {"GameTo/1", "0"}, {"GameTo/2", "0"}};
     std::vector<std::string> expected;
     for (const auto& [address, repair] : keys) {
         const auto slash = address.find('/');

@@ -13,8 +13,8 @@
 namespace corvanda {
 namespace {
 
-// Stored texts of W1, L1, W2, L2, W3, L3; nothing stored where the text is empty.
-using Counts = std::array<std::string, 6>;
+// Stored texts of W1, L1, W2, L2, W3, L3, W4, L4; nothing stored where the text is empty.
+using Counts = std::array<std::string, 8>;
 // The cells of one column, played, wins, losses.
 using Column = std::array<std::string, 3>;
 
@@ -22,12 +22,13 @@ struct FiguresCase {
     const char* name;
     Counts counts;
     Column easy, medium, hard, total;
+    Column expert = {"0", "0", "0"};
 };
 
 MemorySettingsStore StoreWith(const Counts& counts) {
-    static constexpr const char* kKeys[] = {"W1", "L1", "W2", "L2", "W3", "L3"};
+    static constexpr const char* kKeys[] = {"W1", "L1", "W2", "L2", "W3", "L3", "W4", "L4"};
     MemorySettingsStore store;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 8; ++i)
         if (!counts[i].empty()) store.Write(section::Stats, kKeys[i], counts[i]);
     return store;
 }
@@ -37,7 +38,7 @@ class StatisticsFigures : public ::testing::TestWithParam<FiguresCase> {};
 TEST_P(StatisticsFigures, CellsFromTheStore) {
     const FiguresCase& c = GetParam();
     const StatisticsTable table = ReadStatistics(StoreWith(c.counts));
-    const std::array<Column, 4> expected = {c.easy, c.medium, c.hard, c.total};
+    const std::array<Column, kStatColumns> expected = {c.easy, c.medium, c.hard, c.expert, c.total};
     for (int column = 0; column < kStatColumns; ++column)
         for (int row = 0; row < kStatRows; ++row)
             EXPECT_EQ(table.Cell(column, row), expected[column][row]) << "column " << column << ", row " << row;
@@ -56,6 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"5", "0", "5"}, {"8 (100%)", "1 (12%)", "7 (88%)"}},
         FiguresCase{"ThreeAndFive", {"3", "5", "0", "0", "0", "0"}, {"8", "3", "5"}, {"0", "0", "0"},
                     {"0", "0", "0"}, {"8 (100%)", "3 (38%)", "5 (62%)"}},
+        FiguresCase{"ExpertAddsToTheTotal", {"0", "0", "1", "0", "0", "0", "3", "4"}, {"0", "0", "0"},
+                    {"1", "1", "0"}, {"0", "0", "0"}, {"8 (100%)", "4 (50%)", "4 (50%)"}, {"7", "3", "4"}},
         FiguresCase{"OneAndTwo", {"0", "0", "0", "0", "1", "2"}, {"0", "0", "0"}, {"0", "0", "0"},
                     {"3", "1", "2"}, {"3 (100%)", "1 (33%)", "2 (67%)"}},
         FiguresCase{"FourHundredEach", {"400", "400", "0", "0", "0", "0"}, {"800", "400", "400"},
@@ -88,18 +91,20 @@ public:
     std::vector<std::pair<std::string, std::string>> writes;
 };
 
-TEST(ClearStatistics, WritesSixZerosInOrderAndTheFiguresFollow) {
+TEST(ClearStatistics, WritesEveryLevelsZerosInOrderAndTheFiguresFollow) {
     RecordingStore store;
     store.memory.Write(section::Stats, "W2", "17");
     store.memory.Write(section::Stats, "L3", "4");
+    store.memory.Write(section::Stats, "W4", "9");
     ClearStatistics(store);
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"Stats/W1", "0"}, {"Stats/L1", "0"}, {"Stats/W2", "0"},
-        {"Stats/L2", "0"}, {"Stats/W3", "0"}, {"Stats/L3", "0"}};
+        {"Stats/L2", "0"}, {"Stats/W3", "0"}, {"Stats/L3", "0"}, {"Stats/W4", "0"}, {"Stats/L4", "0"}};
     EXPECT_EQ(store.writes, expected);
     const StatisticsTable table = ReadStatistics(store);
     EXPECT_EQ(table.Cell(1, kStatWins), "0");
-    EXPECT_EQ(table.Cell(3, kStatPlayed), "0");
+    EXPECT_EQ(table.Cell(3, kStatWins), "0");
+    EXPECT_EQ(table.Cell(kStatTotal, kStatPlayed), "0");
 }
 
 }  // namespace

@@ -85,6 +85,7 @@ const std::vector<Row> kExpected = {
     {"options Option1(3)", Text::OptionsEasy, "Facil", "Easy"},
     {"options Option1(4)", Text::OptionsMedium, "Medio", "Medium"},
     {"options Option1(5)", Text::OptionsHard, "Difícil", "Hard"},
+    {"options Option1(6)", Text::OptionsExpert, "Experto", "Expert"},
     {"options Frame3", Text::OptionsTargetFrame, "Juego a:", "Game to:"},
     {"options after a target", Text::PointsWord, "puntos", "points"},
     {"options Frame4", Text::OptionsGeneralFrame, "General", "General"},
@@ -120,6 +121,7 @@ const std::vector<Row> kExpected = {
     {"statistics Label1(5)", Text::StatsEasy, "Facil", "Easy"},
     {"statistics Label1(6)", Text::StatsMedium, "Medio", "Medium"},
     {"statistics Label1(7)", Text::StatsHard, "Difícil", "Hard"},
+    {"statistics Label1(9)", Text::StatsExpert, "Experto", "Expert"},
     {"statistics Label1(8)", Text::StatsTotal, "Total", "Total"},
     {"statistics Command2", Text::StatsClear, "Borrar estadísticas", "Clear Statistics"},
     // About

@@ -5,11 +5,14 @@
 //   soak --write-digests FILE [--hands N]    also record the game's trace, one digest per hand
 //   soak --check-digests FILE [--hands N]    the same, compared with FILE; names the first hand that differs
 //   soak --print-hand K [--hands N]          the full trace of hand K (counted from 0)
+//   soak --levels 4 [--hands N]              the person also picks the expert level (the
+//                                            golden trace keeps to the first three)
 //
 // The trace holds every event, every store write, every shell call with its arguments and, after
 // each event, what the windows paint. Store reads are left out: when a setting is read may move,
 // what is read may not. On a broken rule it prints the seed and event that reproduce it and fails.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +36,7 @@ struct Options {
     const char* writeDigests = nullptr;
     const char* checkDigests = nullptr;
     long printHand = -1;
+    int levels = 3;
 };
 
 Options ParseOptions(int argc, char** argv) {
@@ -44,6 +48,7 @@ Options ParseOptions(int argc, char** argv) {
         if (flag == "--write-digests") o.writeDigests = argv[i + 1];
         if (flag == "--check-digests") o.checkDigests = argv[i + 1];
         if (flag == "--print-hand") o.printHand = std::atol(argv[i + 1]);
+        if (flag == "--levels") o.levels = std::clamp(std::atoi(argv[i + 1]), 1, 4);
     }
     return o;
 }
@@ -51,7 +56,7 @@ Options ParseOptions(int argc, char** argv) {
 bool Play(const Options& o, Trace* trace, Figures& figures) {
     const long perRun = 500;  // a fresh store and options every few hundred hands
     for (unsigned s = o.seed; figures.hands < o.hands; ++s) {
-        SoakPerson soak(s, trace, figures.hands);
+        SoakPerson soak(s, trace, figures.hands, o.levels);
         const SoakResult r = soak.Run(std::min(perRun, o.hands - figures.hands));
         figures.events += r.events;
         figures.hands += r.hands;

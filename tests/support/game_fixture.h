@@ -30,9 +30,9 @@ inline Hand MakeHand(const Tiles& tiles) {
 // nobody moving yet.
 inline Position MakePosition(int low, int high, const Tiles& player, const Tiles& computer) {
     Position p;
-    p.Open(T(low, high));
     p.HandOf(Seat::Person) = MakeHand(player);
     p.HandOf(Seat::Computer) = MakeHand(computer);
+    p.Open(T(low, high));  // after the hands, so that the table's clues count their tiles
     p.Bones().Remove(T(low, high));
     for (auto [l, h] : player) p.Bones().Remove(T(l, h));
     for (auto [l, h] : computer) p.Bones().Remove(T(l, h));

@@ -13,7 +13,7 @@
 
 namespace corvanda::testing {
 
-const char* const kStatKeys[] = {"W1", "L1", "W2", "L2", "W3", "L3"};
+const char* const kStatKeys[] = {"W1", "L1", "W2", "L2", "W3", "L3", "W4", "L4"};
 
 // The in-memory store, with every write written to the trace.
 class TracingStore final : public SettingsStore {
@@ -122,9 +122,11 @@ struct SoakResult {
 
 class SoakPerson {
 public:
-    // `firstHand` numbers this run's hands in the trace after those of earlier runs.
-    SoakPerson(unsigned seed, Trace* trace, long firstHand)
-        : seed_(seed), random_(seed), person_(seed ^ 0x9e3779b9u), shell_(person_), trace_(trace), firstHand_(firstHand) {
+    // `firstHand` numbers this run's hands in the trace after those of earlier runs; the person
+    // picks difficulties 1..`levels`.
+    SoakPerson(unsigned seed, Trace* trace, long firstHand, int levels = 3)
+        : seed_(seed), levels_(static_cast<unsigned>(levels)), random_(seed), person_(seed ^ 0x9e3779b9u), shell_(person_),
+          trace_(trace), firstHand_(firstHand) {
         shell_.trace = trace;
         store_.trace = trace;
         if (trace) trace->currentHand = [this] { return firstHand_ + std::max(0L, game_.HandsDealt() - 1); };
@@ -166,7 +168,7 @@ private:
 
     void RandomOptions() {
         Write(key::Scoring, std::to_string(person_.Pick(3)));
-        Write(key::Difficulty, std::to_string(1 + person_.Pick(3)));
+        Write(key::Difficulty, std::to_string(1 + person_.Pick(levels_)));
         Write(key::Helping, std::to_string(person_.Pick(2)));
         Write(key::Ahogo, std::to_string(person_.Pick(2)));
         Write(key::Reserve, std::to_string(1 + person_.Pick(5)));
@@ -265,8 +267,8 @@ private:
         int type = storedType;
         if (changed && match) type = TileStyle(store_) >= 5 ? (person_.Pick(2) ? 2 : storedType) : static_cast<int>(person_.Pick(3));
         const int target = changed && match ? static_cast<int>(person_.Pick(3)) : GameToChoice(store_, type);
-        const int difficulty = changed ? 1 + static_cast<int>(person_.Pick(3))
-                                       : static_cast<int>(ToWhole(DifficultyText(store_), 1, 3).value_or(1));
+        const int difficulty = changed ? 1 + static_cast<int>(person_.Pick(levels_))
+                                       : static_cast<int>(ToWhole(DifficultyText(store_), 1, levels_).value_or(1));
         Event("options " + std::to_string(pressedOk) + " " + std::to_string(helping) + " " + std::to_string(changed) +
               " " + std::to_string(ahogo) + " " + std::to_string(reserve) + " " + std::to_string(type) + " " +
               std::to_string(target) + " " + std::to_string(difficulty));
@@ -291,6 +293,7 @@ private:
     }
 
     unsigned seed_;
+    unsigned levels_;
     SeededRandom random_;
     SeededRandom person_;
     SoakShell shell_;

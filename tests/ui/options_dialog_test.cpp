@@ -195,6 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"Opciones/Dificultad", "3"}, {"Opciones/Ahogo", "0"}, {"Opciones/Pozo", "2"},
                  {"Opciones/Puntuacion", "0"}, {"GameTo/0", "1"}},
                 true, false},
+        Session{"ExpertInAMatchConfirmed", true, {}, {"Option1_6"}, Answer::Ok, Finish::Ok, kMatchText,
+                ConfirmedWrites("GameTo/0"), {{"Opciones/Dificultad", "4"}, {"Stats/W4", "<none>"}}, true, false},
         Session{"ReserveInAMatchConfirmedWithHintsOn", true, {{"Opciones/Helping", "1"}}, {"Command2_1"},
                 Answer::Ok, Finish::Ok, kMatchText, ConfirmedWrites("GameTo/0"),
                 {{"Opciones/Pozo", "3"}, {"Opciones/Helping", "1"}, {"Stats/W1", "<none>"}, {"Stats/L1", "<none>"}},
@@ -273,6 +275,7 @@ const std::vector<Control> kControls = {
     {"Option1_3", {16, 24, 97, 13}, "Facil", "Easy"},
     {"Option1_4", {16, 40, 97, 13}, "Medio", "Medium"},
     {"Option1_5", {16, 56, 97, 13}, "Difícil", "Hard"},
+    {"Option1_6", {120, 24, 97, 13}, "Experto", "Expert"},
     {"Option2_0", {16, 24, 97, 13}, "101 puntos", "101 points"},
     {"Option2_1", {16, 40, 97, 13}, "151 puntos", "151 points"},
     {"Option2_2", {16, 56, 97, 13}, "201 puntos", "201 points"},
@@ -316,6 +319,7 @@ TEST_P(OptionsLayout, EveryControlAtItsPlaceInTheStoredLanguage) {
     // Each frame holds its own three option buttons, so a scoring type and a difficulty are both chosen.
     EXPECT_EQ(Button(dialog, "Option1_2")->parentWidget()->objectName(), "Frame1");
     EXPECT_EQ(Button(dialog, "Option1_3")->parentWidget()->objectName(), "Frame2");
+    EXPECT_EQ(Button(dialog, "Option1_6")->parentWidget()->objectName(), "Frame2");
     EXPECT_EQ(Button(dialog, "Option2_0")->parentWidget()->objectName(), "Frame3");
     EXPECT_EQ(Button(dialog, "Command2_1")->parentWidget()->objectName(), "Frame4");
     EXPECT_TRUE(Button(dialog, "Option1_0")->isChecked());
@@ -450,6 +454,19 @@ INSTANTIATE_TEST_SUITE_P(
                       EnabledCase{"FantasyStyleInPractice", false, "9",
                                   {false, false, false, true, true, true, false, false, false}}),
     [](const ::testing::TestParamInfo<EnabledCase>& info) { return std::string(info.param.name); });
+
+// A stored expert level selects its own button and no other difficulty; choosing another one
+// from there is a change like any other.
+TEST_F(OptionsTest, StoredExpertSelectsItsButton) {
+    Begin(true, {{"Opciones/Dificultad", "4"}});
+    OptionsDialog dialog(game);
+    EXPECT_TRUE(Button(dialog, "Option1_6")->isChecked());
+    for (const char* other : {"Option1_3", "Option1_4", "Option1_5"}) EXPECT_FALSE(Button(dialog, other)->isChecked()) << other;
+    EXPECT_FALSE(dialog.OptionsDirty());
+    Click(dialog, "Option1_4");
+    EXPECT_FALSE(Button(dialog, "Option1_6")->isChecked());
+    EXPECT_TRUE(dialog.OptionsDirty());
+}
 
 // Texts that pass the start-up repair but that the program never writes select the first button.
 TEST_F(OptionsTest, UnusableStoredValuesSelectTheFirstButton) {
