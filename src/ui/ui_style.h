@@ -73,16 +73,8 @@ inline QPushButton* MakeButton(QWidget* parent, const char* name, const QString&
     return button;
 }
 
-// Centres the window, frame included, on the screen it is on.
-inline void CentreOnScreen(QWidget& window) {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen->availableGeometry();
-    const QSize outer = window.frameGeometry().size();
-    // On a screen smaller than the window the top-left corner stays on the free area, so that
-    // the title bar and the menu bar can still be reached.
-    window.move(std::max(area.x(), area.x() + (area.width() - outer.width()) / 2),
-                std::max(area.y(), area.y() + (area.height() - outer.height()) / 2));
-}
+// Centres the window, frame included, on the free area of the screen it is on (window_place.cpp).
+void CentreOnScreen(QWidget& window);
 
 // The game's small modal windows: a fixed tool-window border with only a close box, kept out of
 // the task bar, on a light grey background.
