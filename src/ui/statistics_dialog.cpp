@@ -1,5 +1,6 @@
 #include "ui/statistics_dialog.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 
@@ -24,6 +25,19 @@ constexpr int kDifficultyCellWidth = 33;
 // the fonts at hand; the cells are widened on both sides, up to the grid lines, keeping that centre.
 constexpr int kTotalCellLeft = 297;
 constexpr int kTotalCellWidth = 63;
+
+// A figure keeps a pixel of the window's grey between it and each grid line; one too wide for
+// its cell in the dialog font (a total of thousands with its share) is set smaller until it fits.
+constexpr int kFigureGap = 2;
+constexpr int kSmallestFigurePixels = 6;
+
+void FitFigure(QLabel* cell) {
+    QFont font = DialogFont();
+    const int room = cell->width() - 2 * kFigureGap;
+    while (font.pixelSize() > kSmallestFigurePixels && QFontMetrics(font).horizontalAdvance(cell->text()) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    cell->setFont(font);
+}
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect place, const QFont& font,
                   const QColor& colour, Qt::Alignment alignment) {
@@ -85,7 +99,10 @@ void StatisticsDialog::BuildButtons(Language lang) {
 void StatisticsDialog::Fill() {
     const StatisticsTable table = ReadStatistics(store_);
     for (int c = 0; c < kStatColumns; ++c)
-        for (int r = 0; r < kStatRows; ++r) cells_[c][r]->setText(ToQString(table.Cell(c, r)));
+        for (int r = 0; r < kStatRows; ++r) {
+            cells_[c][r]->setText(ToQString(table.Cell(c, r)));
+            FitFigure(cells_[c][r]);
+        }
 }
 
 // No confirmation, and the window stays open showing the zeros just written.

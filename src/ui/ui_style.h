@@ -78,12 +78,21 @@ void CentreOnScreen(QWidget& window);
 
 // The game's small modal windows: a fixed tool-window border with only a close box, kept out of
 // the task bar, on a light grey background.
+// The colours of the game's dialogs: the light grey window, and disabled captions in the darker
+// grey of classic dialogs. The style's own disabled text is drawn in a grey all but that of the
+// window, which leaves a disabled option a bare circle.
+inline QPalette DialogPalette(QPalette palette) {
+    palette.setColor(QPalette::Window, kDialogGrey);
+    const QColor disabledText(128, 128, 128);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, disabledText);
+    return palette;
+}
+
 inline void MakeToolWindow(QDialog& dialog, QSize client) {
     dialog.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     dialog.setFixedSize(client);
-    QPalette palette = dialog.palette();
-    palette.setColor(QPalette::Window, kDialogGrey);
-    dialog.setPalette(palette);
+    dialog.setPalette(DialogPalette(dialog.palette()));
     dialog.setAutoFillBackground(true);
 }
 

@@ -17,11 +17,21 @@ inline bool Framed(QWidget& window) {
            window.frameGeometry() != window.geometry();
 }
 
-// Shows nothing itself: waits for the frame, then for the window to settle where it goes.
+// Waits for the frame, then for the window and its frame to settle: the same frame seen on five
+// looks in a row, some 10 ms apart (while the window manager reparents the window, Qt may briefly read
+// the frame from a window of its own).
 inline bool WaitFramed(QWidget& window) {
-    if (!QTest::qWaitFor([&] { return Framed(window); }, 5000)) return false;
-    QTest::qWait(50);
-    return true;
+    QRect last;
+    int same = 0;
+    return QTest::qWaitFor(
+        [&] {
+            if (!Framed(window)) return false;
+            const QRect frame = window.frameGeometry();
+            same = frame == last ? same + 1 : 0;
+            last = frame;
+            return same >= 4;
+        },
+        5000);
 }
 
 // The whole screen as it is shown, frames and all.
