@@ -42,8 +42,8 @@ protected:
 TEST_F(Pictures, DISABLED_Screenshots) {
     for (const char* lang : {"0", "1"}) {
         store.Write(section::Options, key::Language, lang);
-        store.Write(section::Stats, "W1", "30000");
-        store.Write(section::Stats, "L2", "999");
+        // The widest figures: every count at the 5000 the start-up check allows.
+        for (const char* count : {"W1", "L1", "W2", "L2", "W3", "L3"}) store.Write(section::Stats, count, "5000");
         store.Write(section::Forms, "F1T", "1500");
         store.Write(section::Forms, "F1L", "1500");
         Start();
