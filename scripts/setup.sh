@@ -18,9 +18,10 @@ game=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev fonts-liberation
 package=("${game[@]}" dpkg-dev)
 # clang 14 builds the sanitizer run (its runtime is libclang-rt) and the fuzzer; the install
 # check validates the desktop entry, the AppStream file and the manual page; the desktop tests
-# run the windows on a private Xvfb with openbox (xprop tells when it is ready).
+# run the windows on a private Xvfb with openbox (xprop tells when it is ready) and read the
+# frames from the server (libxcb1-dev).
 test=("${game[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
-      desktop-file-utils appstream man-db xvfb openbox x11-utils)
+      desktop-file-utils appstream man-db xvfb openbox x11-utils libxcb1-dev)
 
 list=0
 if [ "${1:-}" = --list ]; then list=1; shift; fi

@@ -57,6 +57,19 @@ QPoint CentredPlace(const QWidget& window) {
             std::max(area.y(), area.y() + (area.height() - outer.height()) / 2)};
 }
 
+// Puts the frame's corner at `corner`. Before the window is made, move() asks the window manager
+// for just that. Once it is made, Qt turns a move into a place for the client area by the frame
+// it knows of, which is none until the window manager has framed the window, so the client
+// area is placed by the frame the window will likely have.
+void PutFrameAt(QWidget& window, QPoint corner) {
+    if (!window.testAttribute(Qt::WA_WState_Created) || !OwnFrame(window).isNull()) {
+        window.move(corner);
+        return;
+    }
+    const QMargins frame = LikelyFrame(window);
+    window.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window.size()));
+}
+
 // Centres a window again the moment the window manager has framed it, when its frame turned out
 // other than guessed; then it is done, so it never moves a window the person has moved. Ends
 // also when the window hides unframed (a platform without frames).
@@ -80,7 +93,7 @@ protected:
             case QEvent::UpdateRequest:
                 if (!OwnFrame(window_).isNull()) {
                     window_.removeEventFilter(this);
-                    if (window_.pos() != CentredPlace(window_)) window_.move(CentredPlace(window_));
+                    if (window_.pos() != CentredPlace(window_)) PutFrameAt(window_, CentredPlace(window_));
                     deleteLater();
                 }
                 break;
@@ -96,7 +109,7 @@ private:
 }  // namespace
 
 void CentreOnScreen(QWidget& window) {
-    window.move(CentredPlace(window));
+    PutFrameAt(window, CentredPlace(window));
     if (OwnFrame(window).isNull() && !window.findChild<QObject*>(CentreWhenFramed::kName, Qt::FindDirectChildrenOnly))
         new CentreWhenFramed(window);
 }
@@ -107,7 +120,7 @@ bool PlaceFromStore(QWidget& window, const SettingsStore& store, std::string_vie
     if (top && left) {
         const QPoint place(qRound(*left / double(kTwipsPerPixel)), qRound(*top / double(kTwipsPerPixel)));
         if (TitleBarShows(window, place)) {
-            window.move(place);
+            PutFrameAt(window, place);
             return true;
         }
     }

@@ -121,11 +121,11 @@ TEST_P(MessageBoxLook, GreyPlainButtonsAndRoomForTheCaption) {
         }
         // The title bar holds the caption in a bold title font beside the window manager's icon
         // and three buttons, each about as wide as the bar is high.
-        const int barHeight = box->geometry().top() - box->frameGeometry().top();
+        const int barHeight = box->geometry().top() - FrameOf(*box).top();
         QFont titleFont = box->font();
         titleFont.setBold(true);
         const int needed = QFontMetrics(titleFont).horizontalAdvance(box->windowTitle()) + 4 * barHeight;
-        EXPECT_GE(box->frameGeometry().width(), needed) << box->windowTitle().toStdString();
+        EXPECT_GE(FrameOf(*box).width(), needed) << box->windowTitle().toStdString();
         box->buttons().front()->click();
     });
     window->ShellPort().Ask(Tr(c.text, c.language), Tr(Text::Caption, c.language), c.buttons, c.icon);

@@ -39,7 +39,7 @@ protected:
     QRect WhileOpen(const std::function<void()>& open, const char* closeWith) {
         QRect frame;
         OnModal([&frame, closeWith](QWidget* modal) {
-            if (WaitFramed(*modal)) frame = modal->frameGeometry();
+            if (WaitFramed(*modal)) frame = FrameOf(*modal);
             modal->findChild<QPushButton*>(closeWith)->click();
         });
         open();
@@ -54,7 +54,7 @@ protected:
     Opening MainWindowOnce() {
         Start();
         EXPECT_TRUE(WaitFramed(*window));
-        const QRect frame = window->frameGeometry();
+        const QRect frame = FrameOf(*window);
         const QRect client = window->geometry();
         AnswerExit();
         window->close();
@@ -116,7 +116,7 @@ TEST_F(DesktopTest, CentreCommandCentresTheFrame) {
     ASSERT_TRUE(WaitFramed(*window));
     window->findChild<QAction*>("Menu1_1")->trigger();
     QTest::qWait(100);
-    const QPoint off = window->frameGeometry().center() - FreeArea().center();
+    const QPoint off = FrameOf(*window).center() - FreeArea().center();
     EXPECT_LE(std::abs(off.x()), 1);
     EXPECT_LE(std::abs(off.y()), 1);
 }
