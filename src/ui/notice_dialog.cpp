@@ -26,6 +26,7 @@ NoticeDialog::NoticeDialog(const SettingsStore& store, const QString& text, cons
     ok_->setFont(ArialBold(kPx825pt));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    CentreOnScreen(*this);  // before it shows: the window manager then puts the frame just there
 }
 
 void NoticeDialog::paintEvent(QPaintEvent*) {
@@ -34,11 +35,6 @@ void NoticeDialog::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
     painter.drawPixmap(QRect(32, 8, 145, 51), art::SpeechBalloon(ratio));
     painter.drawPixmap(QRect(8, 56, 32, 32), art::ComputerPicture(ratio));
-}
-
-void NoticeDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    CentreOnScreen(*this);
 }
 
 }  // namespace corvanda::ui

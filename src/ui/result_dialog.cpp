@@ -41,6 +41,7 @@ ResultDialog::ResultDialog(const SettingsStore& store, const MatchResult& result
     ok->setFont(ArialBold(kPx825pt));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    CentreOnScreen(*this);  // before it shows: the window manager then puts the frame just there
 }
 
 void ResultDialog::paintEvent(QPaintEvent*) {
@@ -51,11 +52,6 @@ void ResultDialog::paintEvent(QPaintEvent*) {
     const QPixmap& face = playerWon_ ? art::SmilingFace(ratio) : art::SadFace(ratio);
     painter.drawPixmap(QRect(8, 24, 32, 32), face);
     painter.drawPixmap(QRect(224, 24, 32, 32), face);
-}
-
-void ResultDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    CentreOnScreen(*this);
 }
 
 }  // namespace corvanda::ui

@@ -60,6 +60,7 @@ StatisticsDialog::StatisticsDialog(SettingsStore& store, QWidget* parent) : QDia
     BuildCells();
     BuildButtons(lang);
     Fill();
+    CentreOnScreen(*this);  // before it shows: the window manager then puts the frame just there
 }
 
 void StatisticsDialog::BuildHeads(Language lang) {
@@ -119,11 +120,6 @@ void StatisticsDialog::paintEvent(QPaintEvent*) {
     painter.setPen(kLineDark);
     for (int y : {16, 32, 96}) painter.drawLine(8, y, 360, y);
     for (int x : {8, 152, 200, 248, 296, 360}) painter.drawLine(x, 16, x, 96);
-}
-
-void StatisticsDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    CentreOnScreen(*this);
 }
 
 void RunStatistics(Game& game, QWidget* parent) {

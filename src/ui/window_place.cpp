@@ -31,10 +31,18 @@ bool TitleBarShows(const QWidget& window, QPoint topLeft) {
     return false;
 }
 
-// The window manager's frame round the window, once it has framed it; an empty one before.
+// No window manager's frame is this thick; Qt may read one while the window is being framed.
+constexpr int kThickestFrame = 64;
+
+// The window manager's frame round the window, once it has framed it; an empty one before, and
+// while what Qt reads of it cannot be a frame.
 QMargins OwnFrame(const QWidget& window) {
     const QWindow* handle = window.windowHandle();
-    return handle && handle->handle() ? handle->frameMargins() : QMargins();
+    if (!handle || !handle->handle()) return {};
+    const QMargins m = handle->frameMargins();
+    const bool plausible = std::max({m.left(), m.top(), m.right(), m.bottom()}) <= kThickestFrame &&
+                           std::min({m.left(), m.top(), m.right(), m.bottom()}) >= 0;
+    return plausible ? m : QMargins();
 }
 
 // The frame the window will have: its own once known; before it shows, that of another window of
