@@ -68,7 +68,7 @@ void CheckReadersAccept(const MemorySettingsStore& store) {
     WatchedStore again(store);
     ValidateSettings(again);
     Require(!again.written);  // the repair leaves nothing for a second pass to mend
-    const int language = Language(store);
+    const int language = static_cast<int>(StoredLanguage(store));
     Require(language == 0 || language == 1);
     const int style = TileStyle(store);
     Require(style >= 0 && style <= 9);
