@@ -17,11 +17,13 @@ game=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev fonts-liberation
 # cpack's Debian generator reads the libraries' dependencies with dpkg-shlibdeps.
 package=("${game[@]}" dpkg-dev)
 # clang 14 builds the sanitizer run (its runtime is libclang-rt) and the fuzzer; the install
-# check validates the desktop entry, the AppStream file and the manual page; the screen-reader
-# match runs under Xvfb and openbox with the accessibility bus and a real client (pyatspi).
+# check validates the desktop entry, the AppStream file and the manual page; the desktop tests
+# run the windows on a private Xvfb with openbox (xprop tells when it is ready) and read the
+# frames from the server (libxcb1-dev); the screen-reader match runs there too, with the
+# accessibility bus and a real client (pyatspi).
 test=("${game[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
-      desktop-file-utils appstream man-db
-      xvfb openbox xdotool at-spi2-core python3-pyatspi dbus-daemon)
+      desktop-file-utils appstream man-db xvfb openbox x11-utils libxcb1-dev
+      xdotool at-spi2-core python3-pyatspi dbus-daemon)
 
 list=0
 if [ "${1:-}" = --list ]; then list=1; shift; fi

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/settings.h"
+#include "scoring/whole_number.h"
 
 namespace corvanda {
 namespace {
@@ -60,8 +61,11 @@ void RecordResult(SettingsStore& store, Outcome outcome) {
     const char statKey[] = {outcome == Outcome::Won ? 'W' : 'L', static_cast<char>('0' + static_cast<int>(d)), 0};
     // Read again just before writing, so a count another copy of the game wrote is kept.
     const std::string stored = ReadSetting(store, section::Stats, statKey, 0);
-    const std::int64_t count = ToWhole(stored, 0, INT64_MAX - 1).value_or(0);
-    WriteSetting(store, section::Stats, statKey, std::to_string(count + 1));
+    // Plain digits are counted on exactly, however long; a count must never fall back to nothing.
+    const auto exact = WholeNumber::FromDigits(stored);
+    const WholeNumber count =
+        exact ? *exact : *WholeNumber::FromDigits(std::to_string(ToWhole(stored, 0, INT64_MAX - 1).value_or(0)));
+    WriteSetting(store, section::Stats, statKey, (count + WholeNumber(1)).Text());
 }
 
 }  // namespace corvanda

@@ -1,17 +1,13 @@
 #include "scoring/statistics.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 
 #include "core/settings.h"
+#include "scoring/whole_number.h"
 
 namespace corvanda {
 namespace {
-
-// Counts may be anything up to the largest 64-bit value (the store can be edited by hand while
-// the game runs), so sums and the products of a percentage are taken one size wider.
-__extension__ using Wide = __int128;
 
 constexpr std::array<char, kDifficulties> kLevels = {'1', '2', '3', '4'};
 
@@ -21,58 +17,41 @@ std::string StoredCount(const SettingsStore& store, char kind, char difficulty) 
     return ReadSetting(store, section::Stats, CountKey(kind, difficulty), "0");
 }
 
-// A text that is not a whole number from 0 upwards counts as no match at all.
-Wide CountOf(const std::string& text) {
-    return ToWhole(text, 0, std::numeric_limits<std::int64_t>::max()).value_or(0);
+// A count in plain digits is taken exactly, however long; another numeric text ("1.0", "2e3") is
+// rounded to a whole number, and a text that is no count from 0 upwards counts as no match at all.
+WholeNumber CountOf(const std::string& text) {
+    if (auto exact = WholeNumber::FromDigits(text)) return *exact;
+    const auto rounded = ToWhole(text, 0, std::numeric_limits<std::int64_t>::max());
+    return rounded ? *WholeNumber::FromDigits(std::to_string(*rounded)) : WholeNumber();
 }
 
-std::string WholeText(Wide value) {
-    std::string digits;
-    do {
-        digits.push_back(static_cast<char>('0' + static_cast<int>(value % 10)));
-        value /= 10;
-    } while (value > 0);
-    std::reverse(digits.begin(), digits.end());
-    return digits;
-}
-
-// count * 100 / played to the nearest whole number, a half going to the even neighbour, so that
-// the two shares always add up to 100 (12.5 and 87.5 give 12 and 88).
-Wide Percent(Wide count, Wide played) {
-    const Wide scaled = count * 100;
-    Wide quotient = scaled / played;
-    const Wide twiceRest = 2 * (scaled % played);
-    if (twiceRest > played || (twiceRest == played && quotient % 2 == 1)) ++quotient;
-    return quotient;
-}
-
-std::string WithShare(Wide count, Wide played) {
-    return WholeText(count) + " (" + WholeText(Percent(count, played)) + "%)";
+std::string WithShare(const WholeNumber& count, const WholeNumber& played) {
+    return count.Text() + " (" + std::to_string(RoundedPercent(count, played)) + "%)";
 }
 
 }  // namespace
 
 StatisticsTable ReadStatistics(const SettingsStore& store) {
     StatisticsTable table;
-    Wide wins = 0;
-    Wide losses = 0;
+    WholeNumber wins;
+    WholeNumber losses;
     for (int d = 0; d < kDifficulties; ++d) {
         auto& column = table.cells[d];
         column[kStatWins] = StoredCount(store, 'W', kLevels[d]);
         column[kStatLosses] = StoredCount(store, 'L', kLevels[d]);
-        const Wide w = CountOf(column[kStatWins]);
-        const Wide l = CountOf(column[kStatLosses]);
-        column[kStatPlayed] = WholeText(w + l);
-        wins += w;
-        losses += l;
+        const WholeNumber w = CountOf(column[kStatWins]);
+        const WholeNumber l = CountOf(column[kStatLosses]);
+        column[kStatPlayed] = (w + l).Text();
+        wins = wins + w;
+        losses = losses + l;
     }
-    const Wide played = wins + losses;
+    const WholeNumber played = wins + losses;
     auto& total = table.cells[kStatTotal];
-    if (played == 0) {
+    if (played.IsZero()) {
         total = {"0", "0", "0"};
         return table;
     }
-    total[kStatPlayed] = WholeText(played) + " (100%)";
+    total[kStatPlayed] = played.Text() + " (100%)";
     total[kStatWins] = WithShare(wins, played);
     total[kStatLosses] = WithShare(losses, played);
     return table;

@@ -63,6 +63,7 @@ AboutDialog::AboutDialog(const SettingsStore& store, QWidget* parent) : QDialog(
     ok->setFont(ArialBold(kPx825pt));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    CentreOnScreen(*this);  // before it shows: the window manager then puts the frame just there
 }
 
 void AboutDialog::paintEvent(QPaintEvent*) {
@@ -71,11 +72,6 @@ void AboutDialog::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
     painter.drawPixmap(kIcon, art::ProgramIcon(kIcon.width(), ratio));
     painter.drawPixmap(kLogo, art::Logo(ratio));
-}
-
-void AboutDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    CentreOnScreen(*this);
 }
 
 void RunAbout(Game& game, QWidget* parent) {

@@ -103,12 +103,10 @@ void MainWindow::BuildMenus() {
 
 void MainWindow::Start() {
     game_.Initialize();
-    const bool centred = !PlaceFromStore(*this, store_, kTopKey, kLeftKey);
-    Recaption();
+    Recaption();  // sizes the window to its menu bar, before it is placed
+    PlaceFromStore(*this, store_, kTopKey, kLeftKey);
     game_.LoadStyleFaces(TileStyle(store_));
     show();
-    // The frame's size is known only once the window shows, so a centred window is centred again.
-    if (centred) Centre();
     game_.FirstHand();
 }
 

@@ -30,6 +30,7 @@ void NoticeDialog::Prepare(const QString& text, const QString& caption) {
     setWindowTitle(caption);
     text_->setText(text);
     ok_->setText(TrQ(Text::OkButton, StoredLanguage(store_)));
+    CentreOnScreen(*this);  // before it shows: the window manager then puts the frame just there
 }
 
 void NoticeDialog::paintEvent(QPaintEvent*) {
@@ -38,11 +39,6 @@ void NoticeDialog::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
     painter.drawPixmap(QRect(32, 8, 145, 51), art::SpeechBalloon(ratio));
     painter.drawPixmap(QRect(8, 56, 32, 32), art::ComputerPicture(ratio));
-}
-
-void NoticeDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    CentreOnScreen(*this);
 }
 
 }  // namespace corvanda::ui

@@ -108,15 +108,20 @@ void OptionsDialog::BuildControls() {
 
 void OptionsDialog::ConnectControls() {
     // A selection made by the program raises the same event as one made by the person, as the
-    // filling relies on; only a change of selection counts, not a click on the selected button.
-    for (int i = 0; i < 7; ++i)
+    // filling relies on. A click on the button already selected changes no selection, yet marks
+    // the window all the same, as any click does.
+    for (int i = 0; i < 7; ++i) {
         connect(option1_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) Option1Click(i);
         });
-    for (QRadioButton* target : option2_)
+        connect(option1_[i], &QRadioButton::clicked, this, &OptionsDialog::MarkChanged);
+    }
+    for (QRadioButton* target : option2_) {
         connect(target, &QRadioButton::toggled, this, [this](bool on) {
             if (on) MarkChanged();
         });
+        connect(target, &QRadioButton::clicked, this, &OptionsDialog::MarkChanged);
+    }
     connect(check2_, &QCheckBox::toggled, this, &OptionsDialog::MarkChanged);
     for (int i = 0; i < 2; ++i) connect(command2_[i], &QPushButton::clicked, this, [this, i] { ReserveClick(i); });
     connect(command1_[1], &QPushButton::clicked, this, &OptionsDialog::OkClick);
@@ -239,13 +244,8 @@ int OptionsDialog::SelectedDifficulty() const {
     return 1;
 }
 
-void OptionsDialog::Place() { centred_ = !PlaceFromStore(*this, game_.Store(), kTopKey, kLeftKey); }
-
-void OptionsDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // The frame's size is known only now.
-    if (centred_) CentreOnScreen(*this);
-}
+// Before it shows: the window manager then puts the frame's corner where it was stored.
+void OptionsDialog::Place() { PlaceFromStore(*this, game_.Store(), kTopKey, kLeftKey); }
 
 void OptionsDialog::SavePosition() { StorePlace(*this, game_.Store(), kTopKey, kLeftKey); }
 

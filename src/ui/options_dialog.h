@@ -26,9 +26,6 @@ public:
     // Every way of closing (OK, Cancel, the close box, Escape) ends here.
     void done(int result) override;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void BuildControls();
     void ConnectControls();
@@ -52,8 +49,7 @@ private:
     Language lang_ = Language::Spanish;
     bool optionsLoading_ = false;
     bool optionsDirty_ = false;
-    bool centred_ = false;  // placed in the middle of the screen, to be redone once the frame is known
-    int reserve_ = 2;       // the count the reserve line shows
+    int reserve_ = 2;  // the count the reserve line shows
 
     std::array<QGroupBox*, 4> frames_{};
     std::array<QRadioButton*, 7> option1_{};  // 0..2 scoring types, 3..6 difficulties

@@ -1,7 +1,11 @@
 #include "ui/qt_shell.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QIcon>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "ui/notice_dialog.h"
 #include "ui/result_dialog.h"
@@ -39,6 +43,26 @@ Answer ToAnswer(int button) {
     }
 }
 
+// Room beside the caption in the title bar for the window manager's icon, its buttons and margins.
+constexpr int kTitleBarRoom = 110;
+
+// The look of the game's own dialogs: their grey, their fonts, plain buttons without the
+// platform's icons; and wide enough that the title bar shows the whole caption, which a window
+// manager shortens to a dot on a box as narrow as "Ya no mas" would make it.
+void LookLikeTheGame(QMessageBox& box) {
+    box.setPalette(DialogPalette(box.palette()));
+    box.setFont(DialogFont());
+    for (QAbstractButton* b : box.buttons()) {
+        b->setIcon(QIcon());
+        b->setFont(ArialBold(kPx825pt));
+    }
+    const int captionWidth = QFontMetrics(ArialBold(kPx9pt)).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    // A message box sizes itself to its layout when shown; a spacer across the layout keeps it this wide.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
+                      1, grid->columnCount());
+}
+
 }  // namespace
 
 QtShell::QtShell(QWidget& window, Game& game, QTimer& timer1, std::function<void()> refresh)
@@ -68,6 +92,7 @@ Answer QtShell::Ask(std::string_view text, std::string_view title, Buttons butto
                                                                      {QMessageBox::Cancel, Text::CancelButton}};
     for (const auto& [which, caption] : captions)
         if (QAbstractButton* b = box.button(which)) b->setText(TrQ(caption, lang));
+    LookLikeTheGame(box);
     return ToAnswer(box.exec());
 }
 

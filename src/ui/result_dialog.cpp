@@ -43,6 +43,7 @@ void ResultDialog::Prepare(const MatchResult& result, const QString& caption) {
                     QString::number(result.computerTotal));
     ok_->setText(TrQ(Text::OkButton, lang));
     update();
+    CentreOnScreen(*this);  // before it shows: the window manager then puts the frame just there
 }
 
 void ResultDialog::paintEvent(QPaintEvent*) {
@@ -53,11 +54,6 @@ void ResultDialog::paintEvent(QPaintEvent*) {
     const QPixmap& face = playerWon_ ? art::SmilingFace(ratio) : art::SadFace(ratio);
     painter.drawPixmap(QRect(8, 24, 32, 32), face);
     painter.drawPixmap(QRect(224, 24, 32, 32), face);
-}
-
-void ResultDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    CentreOnScreen(*this);
 }
 
 }  // namespace corvanda::ui

@@ -1,5 +1,6 @@
 #include "ui/statistics_dialog.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 
@@ -27,6 +28,19 @@ constexpr int kTotalCellWidth = 63;
 // The expert's column came after the others had their names: the total keeps its own.
 constexpr std::array<int, kStatColumns> kCellNames = {0, 1, 2, 4, 3};
 
+// A figure keeps a pixel of the window's grey between it and each grid line; one too wide for
+// its cell in the dialog font (a total of thousands with its share) is set smaller until it fits.
+constexpr int kFigureGap = 2;
+constexpr int kSmallestFigurePixels = 6;
+
+void FitFigure(QLabel* cell) {
+    QFont font = DialogFont();
+    const int room = cell->width() - 2 * kFigureGap;
+    while (font.pixelSize() > kSmallestFigurePixels && QFontMetrics(font).horizontalAdvance(cell->text()) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    cell->setFont(font);
+}
+
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect place, const QFont& font,
                   const QColor& colour, Qt::Alignment alignment) {
     auto* label = new QLabel(text, parent);
@@ -48,6 +62,7 @@ StatisticsDialog::StatisticsDialog(SettingsStore& store, QWidget* parent) : QDia
     BuildCells();
     BuildButtons(lang);
     Fill();
+    CentreOnScreen(*this);  // before it shows: the window manager then puts the frame just there
 }
 
 void StatisticsDialog::BuildHeads(Language lang) {
@@ -88,7 +103,10 @@ void StatisticsDialog::BuildButtons(Language lang) {
 void StatisticsDialog::Fill() {
     const StatisticsTable table = ReadStatistics(store_);
     for (int c = 0; c < kStatColumns; ++c)
-        for (int r = 0; r < kStatRows; ++r) cells_[c][r]->setText(ToQString(table.Cell(c, r)));
+        for (int r = 0; r < kStatRows; ++r) {
+            cells_[c][r]->setText(ToQString(table.Cell(c, r)));
+            FitFigure(cells_[c][r]);
+        }
 }
 
 // No confirmation, and the window stays open showing the zeros just written.
@@ -105,11 +123,6 @@ void StatisticsDialog::paintEvent(QPaintEvent*) {
     painter.setPen(kLineDark);
     for (int y : {16, 32, 96}) painter.drawLine(8, y, 408, y);
     for (int x : {8, 152, 200, 248, 296, 344, 408}) painter.drawLine(x, 16, x, 96);
-}
-
-void StatisticsDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    CentreOnScreen(*this);
 }
 
 void RunStatistics(Game& game, QWidget* parent) {

@@ -64,6 +64,8 @@ StylesDialog::StylesDialog(Game& game, QWidget* parent) : QDialog(parent), game_
     BuildFooter(lang);
     options_[TileStyle(game.Store())]->setChecked(true);
     ShowKind();
+    // Before it shows: the window manager then puts the frame's corner where it was stored.
+    PlaceFromSettings();
 }
 
 void StylesDialog::BuildStyleRows(Language lang) {
@@ -125,12 +127,6 @@ void StylesDialog::Confirm() {
 void StylesDialog::PlaceFromSettings() { PlaceFromStore(*this, game_.Store(), kTopKey, kLeftKey); }
 
 void StylesDialog::SavePosition() { StorePlace(*this, game_.Store(), kTopKey, kLeftKey); }
-
-// Placed once shown, when the frame's size is known, as every window of the game is centred.
-void StylesDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    PlaceFromSettings();
-}
 
 void StylesDialog::done(int result) {
     SavePosition();

@@ -24,9 +24,6 @@ public:
     // Every closing (OK, Cancel, the close box, Escape) stores the window's position.
     void done(int result) override;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void BuildStyleRows(Language lang);
     void BuildFooter(Language lang);

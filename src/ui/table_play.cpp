@@ -57,6 +57,9 @@ bool TableWidget::AcceptsPlay() const {
 void TableWidget::Choose(int slot) {
     if (!AcceptsPlay() || slot < 1 || slot > game_.PlayerHand().Count()) return;
     pick_ = Pick{slot, PlacesFor(slot), std::nullopt};
+    // The keyboard goes on from the tile chosen, so that its frame and the choice never disagree.
+    focusSlot_ = slot;
+    NotifyFocus(*this);
     update();
 }
 
@@ -143,7 +146,7 @@ void TableWidget::Confirm() {
         Lay(pick_->slot, pick_->places[*pick_->side]);
         return;
     }
-    // A tile chosen by a click is the one meant, wherever the keyboard's frame stands.
+    // A tile chosen by a click is the one meant; the keyboard's frame stands on it too.
     const std::optional<int> slot = pick_ ? ChosenSlot() : focusSlot_;
     if (!slot) return;
     const std::array<int, 2> places = PlacesFor(*slot);

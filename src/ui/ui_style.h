@@ -73,25 +73,26 @@ inline QPushButton* MakeButton(QWidget* parent, const char* name, const QString&
     return button;
 }
 
-// Centres the window, frame included, on the screen it is on.
-inline void CentreOnScreen(QWidget& window) {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen->availableGeometry();
-    const QSize outer = window.frameGeometry().size();
-    // On a screen smaller than the window the top-left corner stays on the free area, so that
-    // the title bar and the menu bar can still be reached.
-    window.move(std::max(area.x(), area.x() + (area.width() - outer.width()) / 2),
-                std::max(area.y(), area.y() + (area.height() - outer.height()) / 2));
-}
+// Centres the window, frame included, on the free area of the screen it is on (window_place.cpp).
+void CentreOnScreen(QWidget& window);
 
 // The game's small modal windows: a fixed tool-window border with only a close box, kept out of
 // the task bar, on a light grey background.
+// The colours of the game's dialogs: the light grey window, and disabled captions in the darker
+// grey of classic dialogs. The style's own disabled text is drawn in a grey all but that of the
+// window, which leaves a disabled option a bare circle.
+inline QPalette DialogPalette(QPalette palette) {
+    palette.setColor(QPalette::Window, kDialogGrey);
+    const QColor disabledText(128, 128, 128);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, disabledText);
+    return palette;
+}
+
 inline void MakeToolWindow(QDialog& dialog, QSize client) {
     dialog.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     dialog.setFixedSize(client);
-    QPalette palette = dialog.palette();
-    palette.setColor(QPalette::Window, kDialogGrey);
-    dialog.setPalette(palette);
+    dialog.setPalette(DialogPalette(dialog.palette()));
     dialog.setAutoFillBackground(true);
 }
 

@@ -1,7 +1,10 @@
 #include "ui/window_place.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <string>
 
@@ -28,7 +31,96 @@ bool TitleBarShows(const QWidget& window, QPoint topLeft) {
     return false;
 }
 
+// No window manager's frame is this thick; Qt may read one while the window is being framed.
+constexpr int kThickestFrame = 64;
+
+// The window manager's frame round the window, once it has framed it; an empty one before, and
+// while what Qt reads of it cannot be a frame.
+QMargins OwnFrame(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    if (!handle || !handle->handle()) return {};
+    const QMargins m = handle->frameMargins();
+    const bool plausible = std::max({m.left(), m.top(), m.right(), m.bottom()}) <= kThickestFrame &&
+                           std::min({m.left(), m.top(), m.right(), m.bottom()}) >= 0;
+    return plausible ? m : QMargins();
+}
+
+// The frame the window will have: its own once known; before it shows, that of another window of
+// the game which the window manager has framed (it frames them all alike), or none.
+QMargins LikelyFrame(const QWidget& window) {
+    if (const QMargins own = OwnFrame(window); !own.isNull()) return own;
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other != &window)
+            if (const QMargins frame = OwnFrame(*other); !frame.isNull()) return frame;
+    return {};
+}
+
+QPoint CentredPlace(const QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    const QSize outer = window.size().grownBy(LikelyFrame(window));
+    // On a screen smaller than the window the top-left corner stays on the free area, so that
+    // the title bar and the menu bar can still be reached.
+    return {std::max(area.x(), area.x() + (area.width() - outer.width()) / 2),
+            std::max(area.y(), area.y() + (area.height() - outer.height()) / 2)};
+}
+
+// Puts the frame's corner at `corner`. Before the window is made, move() asks the window manager
+// for just that. Once it is made, Qt turns a move into a place for the client area by the frame
+// it knows of, which is none until the window manager has framed the window, so the client
+// area is placed by the frame the window will likely have.
+void PutFrameAt(QWidget& window, QPoint corner) {
+    if (!window.testAttribute(Qt::WA_WState_Created) || !OwnFrame(window).isNull()) {
+        window.move(corner);
+        return;
+    }
+    const QMargins frame = LikelyFrame(window);
+    window.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window.size()));
+}
+
+// Centres a window again the moment the window manager has framed it, when its frame turned out
+// other than guessed; then it is done, so it never moves a window the person has moved. Ends
+// also when the window hides unframed (a platform without frames).
+class CentreWhenFramed : public QObject {
+public:
+    static constexpr char kName[] = "CentreWhenFramed";
+
+    explicit CentreWhenFramed(QWidget& window) : QObject(&window), window_(window) {
+        setObjectName(kName);
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Hide: deleteLater(); break;
+            case QEvent::Show:  // some platforms know the frame as soon as the window is made
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::WindowActivate:
+            case QEvent::UpdateRequest:
+                if (!OwnFrame(window_).isNull()) {
+                    window_.removeEventFilter(this);
+                    if (window_.pos() != CentredPlace(window_)) PutFrameAt(window_, CentredPlace(window_));
+                    deleteLater();
+                }
+                break;
+            default: break;
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
 }  // namespace
+
+void CentreOnScreen(QWidget& window) {
+    PutFrameAt(window, CentredPlace(window));
+    if (OwnFrame(window).isNull() && !window.findChild<QObject*>(CentreWhenFramed::kName, Qt::FindDirectChildrenOnly))
+        new CentreWhenFramed(window);
+}
 
 bool PlaceFromStore(QWidget& window, const SettingsStore& store, std::string_view topKey, std::string_view leftKey) {
     const auto top = ToInt16(ReadSetting(store, section::Forms, topKey, "0"));
@@ -36,7 +128,7 @@ bool PlaceFromStore(QWidget& window, const SettingsStore& store, std::string_vie
     if (top && left) {
         const QPoint place(qRound(*left / double(kTwipsPerPixel)), qRound(*top / double(kTwipsPerPixel)));
         if (TitleBarShows(window, place)) {
-            window.move(place);
+            PutFrameAt(window, place);
             return true;
         }
     }
@@ -44,6 +136,7 @@ bool PlaceFromStore(QWidget& window, const SettingsStore& store, std::string_vie
     return false;
 }
 
+// pos() is the frame's corner, as move() takes it.
 void StorePlace(const QWidget& window, SettingsStore& store, std::string_view topKey, std::string_view leftKey) {
     const QPoint outer = window.pos();
     WriteSetting(store, section::Forms, topKey, std::to_string(outer.y() * kTwipsPerPixel));

@@ -174,6 +174,19 @@ TEST_F(GameTest, RecordResultWritesOneKeyOfTheDifficulty) {
     EXPECT_EQ(store.Entries().size(), 3u);  // the difficulty, W2 and L3
 }
 
+// Counts past the range a double holds exactly, or past 64 bits, still go up by exactly one.
+TEST_F(GameTest, RecordResultCountsOnExactlyFromLongCounts) {
+    const std::pair<const char*, const char*> counts[] = {{"9007199254740993", "9007199254740994"},
+                                                          {"9223372036854775807", "9223372036854775808"},
+                                                          {"999999999999999999999", "1000000000000000000000"}};
+    Set(section::Options, key::Difficulty, "1");
+    for (const auto& [before, after] : counts) {
+        Set(section::Stats, "W1", before);
+        game.RecordResult(Outcome::Won);
+        EXPECT_EQ(Stored(section::Stats, "W1"), after) << before;
+    }
+}
+
 TEST_F(GameTest, MatchTargetsByChoiceAndType) {
     game.Initialize();
     const int expected[3][3] = {{101, 11, 10}, {151, 21, 25}, {201, 31, 40}};

@@ -173,7 +173,8 @@ private:
         Write(key::Ahogo, std::to_string(person_.Pick(2)));
         Write(key::Reserve, std::to_string(1 + person_.Pick(5)));
         Write(key::TileStyle, std::to_string(person_.Pick(10)));
-        // Two picks, in this order: as arguments of one call their order would be the compiler's.
+        // Drawn one after the other: the order in which a call's arguments are worked out is the
+        // compiler's, and GCC and clang differ. The target first, as the recorded digests have it.
         const unsigned target = person_.Pick(3);
         const unsigned type = person_.Pick(3);
         store_.Write(section::GameTo, std::to_string(type), std::to_string(target));

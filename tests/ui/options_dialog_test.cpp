@@ -353,6 +353,23 @@ TEST_F(OptionsTest, FillingMarksNothingAndTheHintsBoxNeverDoes) {
     EXPECT_TRUE(dialog.OptionsDirty());
 }
 
+// A click with the mouse on the button already chosen marks the window as a change does; the
+// radio button's own state does not change, so only the click can tell.
+class ClickOnTheChosen : public OptionsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ClickOnTheChosen, MarksTheWindow) {
+    Begin(true, {{"Opciones/Puntuacion", "1"}, {"Opciones/Dificultad", "3"}, {"GameTo/1", "2"}});
+    OptionsDialog dialog(game);
+    dialog.show();
+    QAbstractButton* chosen = Button(dialog, GetParam());
+    ASSERT_TRUE(chosen && chosen->isChecked() && chosen->isEnabled());
+    QTest::mouseClick(chosen, Qt::LeftButton, {}, QPoint(6, chosen->height() / 2));  // on its circle
+    EXPECT_TRUE(chosen->isChecked());
+    EXPECT_TRUE(dialog.OptionsDirty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ClickOnTheChosen, ::testing::Values("Option1_1", "Option1_5", "Option2_2"));
+
 struct TypeCase {
     const char* name;
     const char* idioma;

@@ -131,12 +131,19 @@ TEST_P(ClickPlay, ChosenTileMarksItsPlacesAndAMarkedPlaceTakesIt) {
     std::vector<QImage> freeBefore;
     for (int cell = 2; cell <= 5; ++cell) freeBefore.push_back(Region(table(), CellRect(game(), cell)));
 
+    Keys(table(), {Qt::Key_End});  // the keyboard's frame elsewhere, on the last tile
     Click(table(), SlotCentre(c.slot));
     EXPECT_EQ(table().ChosenSlot(), c.slot);
     EXPECT_EQ(MarkedCells(table()), c.marked);
     const QRect frame = TableWidget::SlotRect(c.slot).adjusted(-2, -2, 2, 2);
     EXPECT_EQ(PixelAt(table(), frame.topLeft()), QColor(255, 255, 0));
     EXPECT_EQ(PixelAt(table(), frame.bottomRight()), QColor(255, 255, 0));
+    // The keyboard's white frame has moved to the tile chosen, and is round no other.
+    EXPECT_EQ(table().FocusSlot(), c.slot);
+    for (int s = 1; s <= 7; ++s) {
+        const QRect focus = TableWidget::SlotRect(s).adjusted(-4, -4, 4, 4);
+        EXPECT_EQ(PixelAt(table(), focus.topLeft()) == QColor(Qt::white), s == c.slot) << "slot " << s;
+    }
     for (int cell = 2; cell <= 5; ++cell) {
         const bool marked = std::find(c.marked.begin(), c.marked.end(), cell) != c.marked.end();
         EXPECT_EQ(Region(table(), CellRect(game(), cell)) != freeBefore[cell - 2], marked) << "cell " << cell;
@@ -144,7 +151,7 @@ TEST_P(ClickPlay, ChosenTileMarksItsPlacesAndAMarkedPlaceTakesIt) {
 
     Click(table(), CellCentre(game(), c.place));
     if (c.laid) {
-        ExpectLaidThenAnswered(*c.laid);
+        ExpectLaidThenAnswered(*c.laid, c.slot);
         return;
     }
     ExpectNothingLaid();
@@ -168,6 +175,7 @@ class ClickCancel : public TablePlayTest, public ::testing::WithParamInterface<C
 
 TEST_P(ClickCancel, LetsTheChoiceGo) {
     Start();
+    Keys(table(), {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right});  // where the click leaves it
     const QImage before = Region(table(), table().rect());
     Click(table(), SlotCentre(4));
     ASSERT_EQ(MarkedCells(table()), (std::vector<int>{2, 3}));
@@ -222,7 +230,7 @@ TEST_F(TablePlayTest, DragAfterAClickStillDrops) {
     QTest::mouseMove(&table(), CellCentre(game(), kLeftFreeCell));
     EXPECT_FALSE(table().ChosenSlot());  // the tile dragged away replaces the one chosen
     QTest::mouseRelease(&table(), Qt::LeftButton, {}, CellCentre(game(), kLeftFreeCell));
-    ExpectLaidThenAnswered({1, 6});
+    ExpectLaidThenAnswered({1, 6}, 1);  // the keyboard's frame stays on the tile clicked
 }
 
 struct DoubleClickCase {
@@ -240,7 +248,7 @@ TEST_P(DoubleClickPlay, LaysATileThatFitsOnePlace) {
     StartOn(*c.deal);
     DoubleClick(table(), SlotCentre(c.slot));
     if (c.laid) {
-        ExpectLaidThenAnswered(*c.laid);
+        ExpectLaidThenAnswered(*c.laid, c.slot);
         return;
     }
     ExpectNothingLaid();
@@ -335,13 +343,23 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"BothArmsEscapeCancels", &kBothArmsDeal, {kHome, kRight, kReturn, Qt::Key_Escape}, std::nullopt, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The hand closes up after a move; a frame on its last slot moves in with it, and a tile chosen by
-// a click is the one Enter lays, wherever the frame stands.
-TEST_F(TablePlayTest, KeyboardFrameFollowsTheHandAndAClickedTileComesFirst) {
+// The hand closes up after a move; a frame on its last slot moves in with it. A click takes the
+// frame to the tile it chooses, which Enter then lays.
+TEST_F(TablePlayTest, KeyboardFrameFollowsTheHandAndAClickedTile) {
+    StartOn(kDeal);
+    Keys(table(), {Qt::Key_End, kReturn});  // 0-4 fits nowhere
+    ExpectNothingLaid();
+    EXPECT_EQ(table().FocusSlot(), 7);
+    Click(table(), SlotCentre(4));
+    EXPECT_EQ(table().FocusSlot(), 4);
+    Keys(table(), {kReturn});
+    ExpectLaidThenAnswered({1, 6}, 4);
+}
+
+TEST_F(TablePlayTest, FrameOnTheLastSlotMovesInWithTheHand) {
     StartOn(kDeal);
     Keys(table(), {Qt::Key_End});
-    Click(table(), SlotCentre(4));
-    Keys(table(), {kReturn});
+    Drag(kFittingPicture, kLeftFreeCell);  // a drag chooses nothing: the frame stays at the end
     ExpectLaidThenAnswered({1, 6}, 6);
 }
 
