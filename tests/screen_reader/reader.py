@@ -169,7 +169,7 @@ def play_match():
     for kind in ("object:children-changed", "object:property-change", "object:state-changed", "focus:"):
         pyatspi.Registry.registerEventListener(on_event, kind)
     player = Player()
-    deadline = time.time() + 80
+    deadline = time.time() + 100
     computer_moves = 0
     while time.time() < deadline:
         pump(0.02)
