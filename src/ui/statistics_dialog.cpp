@@ -41,6 +41,19 @@ void FitFigure(QLabel* cell) {
     cell->setFont(font);
 }
 
+constexpr std::array<Text, kStatRows> kRowHeads = {Text::StatsPlayed, Text::StatsWins, Text::StatsLosses};
+constexpr std::array<Text, kStatColumns> kColumnHeads = {Text::StatsEasy, Text::StatsMedium, Text::StatsHard,
+                                                         Text::StatsExpert, Text::StatsTotal};
+
+// What a screen reader hears for a figure: the heads it stands under and beside, as the window
+// shows them ("Ganados:" read as "ganados"), then the figure.
+QString SpokenFigure(Language lang, int column, int row, const QString& figure) {
+    QString rowHead = TrQ(kRowHeads[static_cast<std::size_t>(row)], lang);
+    if (rowHead.endsWith(QLatin1Char(':'))) rowHead.chop(1);
+    if (!rowHead.isEmpty()) rowHead[0] = rowHead[0].toLower();
+    return TrQ(kColumnHeads[static_cast<std::size_t>(column)], lang) + ", " + rowHead + ": " + figure;
+}
+
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect place, const QFont& font,
                   const QColor& colour, Qt::Alignment alignment) {
     auto* label = new QLabel(text, parent);
@@ -54,9 +67,10 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRe
 
 }  // namespace
 
-StatisticsDialog::StatisticsDialog(SettingsStore& store, QWidget* parent) : QDialog(parent), store_(store) {
+StatisticsDialog::StatisticsDialog(SettingsStore& store, QWidget* parent)
+    : QDialog(parent), store_(store), lang_(StoredLanguage(store)) {
     MakeToolWindow(*this, {423, 145});
-    const Language lang = StoredLanguage(store);
+    const Language lang = lang_;
     setWindowTitle(TrQ(Text::StatsCaption, lang));
     BuildHeads(lang);
     BuildCells();
@@ -105,6 +119,7 @@ void StatisticsDialog::Fill() {
     for (int c = 0; c < kStatColumns; ++c)
         for (int r = 0; r < kStatRows; ++r) {
             cells_[c][r]->setText(ToQString(table.Cell(c, r)));
+            cells_[c][r]->setAccessibleName(SpokenFigure(lang_, c, r, cells_[c][r]->text()));
             FitFigure(cells_[c][r]);
         }
 }

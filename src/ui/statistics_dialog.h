@@ -17,8 +17,8 @@ public:
     // Reads the counts once, now; the texts are those of the language stored now.
     explicit StatisticsDialog(SettingsStore& store, QWidget* parent = nullptr);
 
-    // Value cell 5 * column + row (column 0..2 the difficulties, 3 the total; row 0 played,
-    // 1 wins, 2 losses), as the window numbers its labels.
+    // Value cell of a column (0..3 the difficulties, 4 the total) and a row (0 played, 1 wins,
+    // 2 losses). A screen reader hears each with its column and row, "Facil, ganados: 3 (38%)".
     QLabel* ValueCell(int column, int row) const { return cells_.at(column).at(row); }
 
 protected:
@@ -32,6 +32,7 @@ private:
     void Clear();
 
     SettingsStore& store_;
+    Language lang_;
     std::array<std::array<QLabel*, kStatRows>, kStatColumns> cells_{};
 };
 

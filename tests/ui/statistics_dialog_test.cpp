@@ -1,5 +1,6 @@
 // The statistics window on the real dialog: its figures, captions, places and the clear button.
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -101,6 +102,30 @@ INSTANTIATE_TEST_SUITE_P(
                       CaptionCase{"1", "Statistics",
                                   {"Matches played", "Wins", "Loses", "Easy", "Medium", "Hard", "Total", "Expert"},
                                   "Clear Statistics", "O.K."}));
+
+// A screen reader hears each figure with the heads it stands under and beside, not a bare "3".
+TEST(StatisticsSpoken, EachFigureWithItsColumnAndRow) {
+    struct Case {
+        const char* language;
+        int column, row;
+        const char* heard;
+    };
+    const Case cases[] = {
+        {"0", 0, 1, "Facil, ganados: 3"},      {"0", kStatTotal, 1, "Total, ganados: 3 (38%)"},
+        {"0", 2, 0, "Difícil, partidos completados: 0"}, {"1", 3, 2, "Expert, loses: 0"},
+        {"1", kStatTotal, 2, "Total, loses: 5 (62%)"},  // 62.5 to the even neighbour
+    };
+    for (const Case& c : cases) {
+        MemorySettingsStore store;
+        store.Write(section::Options, key::Language, c.language);
+        store.Write(section::Stats, "W1", "3");
+        store.Write(section::Stats, "L2", "5");
+        StatisticsDialog dialog(store);
+        QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(dialog.ValueCell(c.column, c.row));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), c.heard);
+    }
+}
 
 TEST(StatisticsLayout, PlacesAndColours) {
     MemorySettingsStore store;
