@@ -66,10 +66,7 @@ int ExposedValue(Tile t, int e1, int e2) {
 
 std::array<int, 7> OwnValueCount(const Hand& hand) {
     std::array<int, 7> count{};
-    for (const Tile t : hand) {
-        count[t.Low] += 1;
-        count[t.High] += t.IsDouble() ? 0 : 1;  // a double counts once
-    }
+    for (const Tile t : hand) CountValues(t, count);
     return count;
 }
 

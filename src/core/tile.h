@@ -28,11 +28,12 @@ using TileSet = std::array<Tile, kSetSize + 1>;
 // Per pip value, a count of tiles that carry it.
 using ValueCount = std::array<std::uint8_t, 7>;
 
-// Counts the tile once for each value it carries: a double counts once.
+// Counts the tile once for each value it carries: a double counts once. Without a branch, as
+// the computer's choice counts a whole hand this way at every move.
 template <typename Count>
 constexpr void CountValues(Tile t, std::array<Count, 7>& count) {
     count[t.Low] += 1;
-    if (!t.IsDouble()) count[t.High] += 1;
+    count[t.High] += t.IsDouble() ? 0 : 1;
 }
 
 // The tile's number 1..28 in the set's order 0-0, 0-1 ... 0-6, 1-1 ... 6-6.

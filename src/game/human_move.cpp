@@ -1,10 +1,10 @@
+#include "core/places.h"
 #include "game/game.h"
 
 namespace corvanda {
 namespace {
 
 bool IsHandPicture(int picture) { return picture >= 1 && picture <= 2 * Hand::kMaxTiles; }
-int SlotOfPicture(int picture) { return (picture + 1) / 2; }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "ui/art/art.h"
 #include "ui/ui_style.h"
+#include "ui/window_place.h"
 
 namespace corvanda::ui {
 namespace {

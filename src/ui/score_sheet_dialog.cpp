@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "ui/ui_style.h"
+#include "ui/window_place.h"
 
 namespace corvanda::ui {
 namespace {

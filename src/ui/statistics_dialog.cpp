@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "scoring/statistics.h"
 #include "ui/ui_style.h"
+#include "ui/window_place.h"
 
 namespace corvanda::ui {
 namespace {

@@ -73,9 +73,6 @@ inline QPushButton* MakeButton(QWidget* parent, const char* name, const QString&
     return button;
 }
 
-// Centres the window, frame included, on the free area of the screen it is on (window_place.cpp).
-void CentreOnScreen(QWidget& window);
-
 // The game's small modal windows: a fixed tool-window border with only a close box, kept out of
 // the task bar, on a light grey background.
 // The colours of the game's dialogs: the light grey window, and disabled captions in the darker

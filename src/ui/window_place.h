@@ -10,6 +10,10 @@ namespace corvanda::ui {
 
 inline constexpr int kTwipsPerPixel = 15;
 
+// Centres the window, frame included, on the free area of the screen it is on, keeping its
+// top-left corner on that area.
+void CentreOnScreen(QWidget& window);
+
 // Moves the window to its stored top and left. When either cannot be read as a 16-bit whole
 // number, or no screen would show enough of the window's title bar to take hold of it (100 x 20
 // pixels), centres it instead and gives false: a window saved on a screen that is gone, or

@@ -9,6 +9,7 @@
 #include "core/places.h"
 #include "ui/art/art.h"
 #include "ui/ui_style.h"
+#include "ui/window_place.h"
 #include "window_fixture.h"
 
 namespace corvanda::ui::testing {
