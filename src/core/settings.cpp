@@ -178,6 +178,8 @@ void Repair(SettingsStore& store, std::string_view section, std::initializer_lis
 void ValidateSettings(SettingsStore& store) {
     Repair(store, section::Forms, {"F1T", "F4T", "F7T", "F1L", "F4L", "F7L"}, "0", "0",
            [](std::string_view t) { return IsNumeric(t); });
+    Repair(store, section::Forms, {key::Scale}, "100", "100",
+           [](std::string_view t) { return NumericWithin(t, kMinScalePercent, kMaxScalePercent); });
     Repair(store, section::Options, {key::Helping, key::Ahogo, key::Language}, "0", "0", IsZeroOrOne);
     Repair(store, section::Options, {key::Scoring}, "0", "0",
            [](std::string_view t) { return TextWithin(t, "0", "2"); });
@@ -204,6 +206,7 @@ constexpr SettingAddress kScoring = At(section::Options, key::Scoring);
 constexpr SettingAddress kDifficulty = At(section::Options, key::Difficulty);
 constexpr SettingAddress kTileStyle = At(section::Options, key::TileStyle);
 constexpr SettingAddress kReserve = At(section::Options, key::Reserve);
+constexpr SettingAddress kScale = At(section::Forms, key::Scale);
 
 bool ReadsAsOne(const SettingsStore& store, const SettingAddress& a) { return store.ReadNumber(a, 0.0) == 1.0; }
 
@@ -260,6 +263,16 @@ int DrawLimit(const SettingsStore& store) {
     if (!reserve) return 12;
     const double draws = std::clamp(14.0 - *reserve, 0.0, static_cast<double>(kMaxDraws));
     return static_cast<int>(RoundWhole(draws, 0, kMaxDraws).value_or(kMaxDraws));
+}
+
+int ScalePercent(const SettingsStore& store) {
+    const auto percent = WholeSetting(store, kScale, kMinScalePercent, kMinScalePercent, kMaxScalePercent);
+    return static_cast<int>(percent.value_or(kMinScalePercent));
+}
+
+void StoreScalePercent(SettingsStore& store, int percent) {
+    const int kept = std::clamp(percent, kMinScalePercent, kMaxScalePercent);
+    WriteSetting(store, section::Forms, key::Scale, std::to_string(kept));
 }
 
 // --- The options window's choices ---

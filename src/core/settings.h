@@ -27,6 +27,7 @@ inline constexpr std::string_view Scoring = "Puntuacion";
 inline constexpr std::string_view Difficulty = "Dificultad";
 inline constexpr std::string_view TileStyle = "Fichas";
 inline constexpr std::string_view Reserve = "Pozo";
+inline constexpr std::string_view Scale = "Escala";  // in section Forms
 }  // namespace key
 
 // The stored text, or the default when the key has none.
@@ -73,6 +74,14 @@ int GameToChoice(const SettingsStore& store, int scoringType);
 // Draws a hand allows: 14 minus "Pozo", 12 when "Pozo" is not numeric; never above 13 so that a
 // tile always stays in the boneyard, and never below 0.
 int DrawLimit(const SettingsStore& store);
+
+// The windows' scale in whole percent, from 100 (the game at its design size) to 400: "Forms"/
+// "Escala" rounded, 100 when it is missing or unusable.
+inline constexpr int kMinScalePercent = 100;
+inline constexpr int kMaxScalePercent = 400;
+int ScalePercent(const SettingsStore& store);
+// Stores a scale, brought into that range first.
+void StoreScalePercent(SettingsStore& store, int percent);
 
 // What the options window shows and stores. Values the program never writes but the start-up
 // repair lets through ("Puntuacion" = "10", "Pozo" = "9") show as the first button or the

@@ -14,6 +14,7 @@ enum class Text {
     MenuConfig, MenuOptions, MenuPieces,
     MenuLanguage, LanguageSpanish, LanguageEnglish,
     MenuHelp, MenuReadme, MenuAbout,
+    MenuSize, SizePercent, SizeFit,  // the size menu; SizePercent follows the number ("150 %")
     DrawButtonDraw, DrawButtonPass,
     TotalsPlayer, TotalsComputer, PracticeWord,
     // Message boxes

@@ -6,6 +6,9 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPixmapCache>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/settings.h"
@@ -17,12 +20,15 @@
 #include "ui/styles_dialog.h"
 #include "ui/ui_style.h"
 #include "ui/window_place.h"
+#include "ui/window_scale.h"
 
 namespace corvanda::ui {
 namespace {
 
 constexpr std::string_view kTopKey = "F1T";
 constexpr std::string_view kLeftKey = "F1L";
+constexpr std::array<int, 3> kSizePercents = {100, 150, 200};
+constexpr int kFitItem = 3;
 
 QAction* AddItem(QMenu* menu, const char* name, const QKeySequence& shortcut = {}) {
     QAction* action = menu->addAction(QString());
@@ -43,19 +49,19 @@ MainWindow::MainWindow(SettingsStore& store, RandomSource& random, QWidget* pare
     // so wakes the game as it waits for the person, and keeps drawings for windows long gone.
     QPixmapCache::setCacheLimit(0);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     // Set here once; the dialogs, children of this window, show the same icon.
     setWindowIcon(art::ProgramIconSet());
     table_ = new TableWidget(game_, this);
     table_->setObjectName("Form1Client");
     setCentralWidget(table_);
+    connect(table_, &TableWidget::ScaleChanged, this, &MainWindow::OnScaleChanged);
     BuildMenus();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     timer1_.setSingleShot(true);
     timer1_.setInterval(25);
     connect(&timer1_, &QTimer::timeout, this, [this] { game_.Timer1Tick(); });
-    adjustSize();
+    ShowAtScale(1.0);
 }
 
 void MainWindow::BuildMenus() {
@@ -75,6 +81,8 @@ void MainWindow::BuildMenus() {
     menuConfig_->setObjectName("Menu_config");
     options_ = AddItem(menuConfig_, "Menu2_0");
     pieces_ = AddItem(menuConfig_, "Menu2_2");
+
+    BuildSizeMenu();
 
     menuLanguage_ = bar->addMenu(QString());
     menuLanguage_->setObjectName("Menu_idioma");
@@ -101,9 +109,24 @@ void MainWindow::BuildMenus() {
     connect(readme_, &QAction::triggered, this, [this] { OpenReadme(store_); });
 }
 
+void MainWindow::BuildSizeMenu() {
+    menuSize_ = menuBar()->addMenu(QString());
+    menuSize_->setObjectName("Menu_size");
+    for (std::size_t i = 0; i < sizes_.size(); ++i) {
+        sizes_[i] = AddItem(menuSize_, "Size_fit");
+        if (i < kSizePercents.size()) sizes_[i]->setObjectName(QString("Size_%1").arg(kSizePercents[i]));
+        sizes_[i]->setCheckable(true);
+        if (i == kFitItem) menuSize_->insertSeparator(sizes_[i]);
+    }
+    for (std::size_t i = 0; i < kSizePercents.size(); ++i)
+        connect(sizes_[i], &QAction::triggered, this, [this, i] { ShowAtScale(kSizePercents[i] / 100.0); });
+    connect(sizes_[kFitItem], &QAction::triggered, this, &MainWindow::FitToScreen);
+}
+
 void MainWindow::Start() {
     game_.Initialize();
-    Recaption();  // sizes the window to its menu bar, before it is placed
+    Recaption();
+    ShowAtScale(ScalePercent(store_) / 100.0);  // sized before it is placed
     PlaceFromStore(*this, store_, kTopKey, kLeftKey);
     game_.LoadStyleFaces(TileStyle(store_));
     show();
@@ -131,9 +154,57 @@ void MainWindow::Recaption() {
     menuHelp_->setTitle(TrQ(Text::MenuHelp, lang));
     readme_->setText(TrQ(Text::MenuReadme, lang));
     about_->setText(TrQ(Text::MenuAbout, lang));
+    menuSize_->setTitle(TrQ(Text::MenuSize, lang));
+    for (std::size_t i = 0; i < kSizePercents.size(); ++i)
+        sizes_[i]->setText(QString::number(kSizePercents[i]) + TrQ(Text::SizePercent, lang));
+    sizes_[kFitItem]->setText(TrQ(Text::SizeFit, lang));
     for (int i = 0; i < 2; ++i) idioma_[i]->setChecked(static_cast<int>(lang) == i);
-    adjustSize();  // the menu bar's height follows its captions; the client area stays 629 x 306
     Refresh();
+}
+
+void MainWindow::ShowAtScale(qreal factor) {
+    if (isMaximized() || isFullScreen()) showNormal();
+    const QSize client = TableScale::ClientSize(factor);
+    // The menu bar keeps its size; it may take more than a line on a narrow window.
+    const int bar = menuBar()->heightForWidth(client.width());
+    resize(client.width(), client.height() + (bar > 0 ? bar : menuBar()->sizeHint().height()));
+    CheckSize();
+}
+
+int MainWindow::FitPercent() const {
+    const QScreen* on = screen();
+    if (on == nullptr) return kMinScalePercent;
+    const QRect free = on->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const int bar = menuBar()->height();
+    const qreal across = qreal(free.width() - frame.width()) / kClientWidth;
+    const qreal down = qreal(free.height() - frame.height() - bar) / kClientHeight;
+    const int percent = static_cast<int>(std::floor(100 * std::min(across, down)));
+    return std::clamp(percent, kMinScalePercent, kMaxScalePercent);
+}
+
+void MainWindow::FitToScreen() {
+    ShowAtScale(FitPercent() / 100.0);
+    CentreOnScreen(*this);
+}
+
+int MainWindow::CurrentPercent() const { return static_cast<int>(std::lround(100 * table_->Scale().Factor())); }
+
+void MainWindow::OnScaleChanged(qreal factor) {
+    SetWindowScale(*this, factor);
+    CheckSize();
+}
+
+// The check is on the size the table has now: a percentage, or the fit when the window was fitted
+// to its screen; on none after a resize by hand to another size.
+void MainWindow::CheckSize() {
+    const int percent = CurrentPercent();
+    bool any = false;
+    for (std::size_t i = 0; i < kSizePercents.size(); ++i) {
+        sizes_[i]->setChecked(percent == kSizePercents[i]);
+        any = any || percent == kSizePercents[i];
+    }
+    sizes_[kFitItem]->setChecked(!any && percent == FitPercent());
 }
 
 void MainWindow::Centre() { CentreOnScreen(*this); }
@@ -144,6 +215,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     StorePlace(*this, store_, kTopKey, kLeftKey);
+    StoreScalePercent(store_, CurrentPercent());
     event->accept();
 }
 

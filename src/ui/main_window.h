@@ -38,7 +38,18 @@ protected:
 
 private:
     void BuildMenus();
+    void BuildSizeMenu();
     void Recaption();
+    // The window sized so that the table is at `factor` of its design size, out of a maximised or
+    // full-screen state first; the size menu's checks follow.
+    void ShowAtScale(qreal factor);
+    void FitToScreen();
+    // The largest whole percentage at which the window, frame and menu bar included, fits the free
+    // area of its screen.
+    int FitPercent() const;
+    int CurrentPercent() const;
+    void OnScaleChanged(qreal factor);
+    void CheckSize();
     void Centre();
     void NewGame(GameKind kind);
     void SwitchLanguage(Language language);
@@ -52,6 +63,7 @@ private:
     QMenu* menuGame_ = nullptr;
     QMenu* menuNew_ = nullptr;
     QMenu* menuConfig_ = nullptr;
+    QMenu* menuSize_ = nullptr;
     QMenu* menuLanguage_ = nullptr;
     QMenu* menuHelp_ = nullptr;
     std::array<QAction*, 2> subNew_{};
@@ -60,6 +72,7 @@ private:
     QAction* exit_ = nullptr;
     QAction* options_ = nullptr;
     QAction* pieces_ = nullptr;
+    std::array<QAction*, 4> sizes_{};  // 100 %, 150 %, 200 %, fit to screen
     std::array<QAction*, 2> idioma_{};
     QAction* readme_ = nullptr;
     QAction* about_ = nullptr;

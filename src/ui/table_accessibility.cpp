@@ -184,7 +184,7 @@ QAccessible::State NodeInterface::state() const {
 
 QRect NodeInterface::rect() const {
     if (!isValid()) return {};
-    const QRect local = tree::LocalRect(*table_, node_);
+    const QRect local = table_->Scaled(tree::LocalRect(*table_, node_));
     return {table_->mapToGlobal(local.topLeft()), local.size()};
 }
 

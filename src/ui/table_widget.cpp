@@ -37,23 +37,6 @@ constexpr int kFocusDistance = 4;  // outside the hint marker, which reaches 3 p
 
 QRect SquareAt(Point p) { return {p.x, p.y, kCellSize, kCellSize}; }
 
-// A frame of the given width just outside r, `distance` pixels out, painted as four strips so that
-// it covers whole device pixels at any scale. Around board cells a 1-pixel frame lies in the gaps
-// between tiles and never covers a face.
-void FrameOutside(QPainter& painter, const QRect& r, const QColor& colour, int width = 1, int distance = 1) {
-    const QRect outer = r.adjusted(-distance, -distance, distance, distance);
-    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), width), colour);
-    painter.fillRect(QRect(outer.left(), outer.bottom() - width + 1, outer.width(), width), colour);
-    painter.fillRect(QRect(outer.left(), outer.top() + width, width, outer.height() - 2 * width), colour);
-    painter.fillRect(QRect(outer.right() - width + 1, outer.top() + width, width, outer.height() - 2 * width), colour);
-}
-
-// Pixmaps come at the widget's pixel ratio; drawing them into their logical rectangle keeps every
-// device pixel of the artwork.
-void Blit(QPainter& painter, Point p, int width, int height, const QPixmap& pixmap) {
-    painter.drawPixmap(QRect(p.x, p.y, width, height), pixmap);
-}
-
 const QPixmap& CellPicture(const Game& game, CellFace face, qreal ratio) {
     switch (face.kind) {
         case FaceKind::Level: return art::Face(game.FaceStyle(), face.value, false, ratio);
@@ -69,7 +52,8 @@ const QPixmap& CellPicture(const Game& game, CellFace face, qreal ratio) {
 }  // namespace
 
 TableWidget::TableWidget(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
-    setFixedSize(kClientWidth, kClientHeight);
+    setMinimumSize(kClientWidth, kClientHeight);
+    resize(kClientWidth, kClientHeight);
     drawButton_ = new QPushButton(this);
     drawButton_->setObjectName("Command1");
     drawButton_->setGeometry(kDrawButton);
@@ -80,6 +64,17 @@ TableWidget::TableWidget(Game& game, QWidget* parent) : QWidget(parent), game_(g
     connect(drawButton_, &QPushButton::clicked, this, &TableWidget::OnDrawButton);
     setFocusPolicy(Qt::StrongFocus);
     InstallTableAccessibility();
+}
+
+QSize TableWidget::sizeHint() const { return {kClientWidth, kClientHeight}; }
+
+void TableWidget::resizeEvent(QResizeEvent*) {
+    const qreal before = scale_.Factor();
+    scale_ = TableScale(size());
+    drawButton_->setGeometry(Scaled(kDrawButton));
+    drawButton_->setFont(ArialBold(scale_.Length(kPx825pt)));
+    NotifyTableChanged(*this);  // every item's rectangle moved
+    if (scale_.Factor() != before) emit ScaleChanged(scale_.Factor());
 }
 
 void TableWidget::Refresh() {
@@ -110,7 +105,7 @@ QRect TableWidget::TotalRect(int which) {
 int TableWidget::HalfPictureAt(QPoint p) const {
     const int pictures = 2 * game_.PlayerHand().Count();
     for (int i = 1; i <= pictures; ++i)
-        if (SquareAt(PlayerHalfPlace(i)).contains(p)) return i;
+        if (Scaled(SquareAt(PlayerHalfPlace(i))).contains(p)) return i;
     return -1;
 }
 
@@ -118,14 +113,14 @@ int TableWidget::CellAt(QPoint p) const {
     // Later cells are painted over earlier ones, so the topmost is found from the end.
     const auto& cells = game_.Cells();
     for (int c = static_cast<int>(cells.size()) - 1; c >= 0; --c)
-        if (CellRect(cells[c]).contains(p)) return c;
+        if (Scaled(CellRect(cells[c])).contains(p)) return c;
     return -1;
 }
 
 void TableWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = PictureRatio();
     painter.fillRect(rect(), kTableGreen);
     PaintHints(painter, ratio);
     PaintCells(painter, ratio);
@@ -153,7 +148,7 @@ void TableWidget::PaintMarks(QPainter& painter) const {
     QRect chosen;
     for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
         if (!IsMarked(c)) continue;
-        painter.fillRect(CellRect(cells[c]), kMarkedPlace);
+        painter.fillRect(Scaled(CellRect(cells[c])), kMarkedPlace);
         if (side && (game_.IsOnLeftArm(c) ? 0 : 1) == *side) chosen |= CellRect(cells[c]);
     }
     if (!chosen.isNull()) FrameOutside(painter, chosen, kChosenPlaceFrame);
@@ -193,8 +188,11 @@ void TableWidget::PaintHands(QPainter& painter, qreal ratio) const {
 }
 
 void TableWidget::PaintSidePanel(QPainter& painter, qreal ratio) const {
+    painter.save();
+    painter.setTransform(scale_.Transform());
     DrawEtchedFrame(painter, kFrame1);
     DrawEtchedFrame(painter, kFrame2);
+    painter.restore();
     for (int k = game_.GetPosition().Bones().Drawn(); k <= 13; ++k) {
         const Point inFrame = BoneyardPlace(k);
         Blit(painter, {kFrame1.x() + inFrame.x, kFrame1.y() + inFrame.y}, kTileWidth, kCellSize, art::FaceDown(ratio));
@@ -203,6 +201,8 @@ void TableWidget::PaintSidePanel(QPainter& painter, qreal ratio) const {
 
 void TableWidget::PaintTotals(QPainter& painter) const {
     const Language lang = game_.Lang();
+    painter.save();
+    painter.setTransform(scale_.Transform());
     painter.setFont(ArialBold(kPx9pt));
     painter.setPen(kLabelBlue);
     painter.drawText(kPlayerLabel, Qt::AlignLeft | Qt::AlignTop, TrQ(Text::TotalsPlayer, lang));
@@ -210,6 +210,36 @@ void TableWidget::PaintTotals(QPainter& painter) const {
     painter.setPen(kTotalYellow);
     painter.drawText(kPlayerTotal, Qt::AlignRight | Qt::AlignTop, ToQString(game_.TotalText(Seat::Person)));
     painter.drawText(kComputerTotal, Qt::AlignRight | Qt::AlignTop, ToQString(game_.TotalText(Seat::Computer)));
+    painter.restore();
+}
+
+// Pictures are drawn for the pixels they cover: the screen's pixel ratio times the table's scale.
+qreal TableWidget::PictureRatio() const { return devicePixelRatioF() * scale_.Factor(); }
+
+// Pictures come at the ratio of the pixels they cover; drawn into their placed rectangle they keep
+// every pixel of the artwork.
+void TableWidget::Blit(QPainter& painter, Point p, int width, int height, const QPixmap& pixmap) const {
+    painter.drawPixmap(Scaled(QRect(p.x, p.y, width, height)), pixmap);
+}
+
+// A frame of the given width just outside r, `distance` pixels out, painted as four strips so that
+// it covers whole pixels at any scale. Around board cells a 1-pixel frame lies in the gaps between
+// tiles and never covers a face.
+void TableWidget::FrameOutside(QPainter& painter, const QRect& r, const QColor& colour, int width, int distance) const {
+    const QRect outer = r.adjusted(-distance, -distance, distance, distance);
+    const int side = outer.height() - 2 * width;
+    for (const QRect strip : {QRect(outer.left(), outer.top(), outer.width(), width),
+                              QRect(outer.left(), outer.bottom() - width + 1, outer.width(), width),
+                              QRect(outer.left(), outer.top() + width, width, side),
+                              QRect(outer.right() - width + 1, outer.top() + width, width, side)})
+        painter.fillRect(Scaled(strip), colour);
+}
+
+// The drag's cursors are drawn for the table's scale and shown at the size they cover on it.
+void TableWidget::SetPictureCursor(const QPixmap& picture) {
+    QPixmap shown = picture;
+    shown.setDevicePixelRatio(devicePixelRatioF());
+    setCursor(QCursor(shown));
 }
 
 void TableWidget::mousePressEvent(QMouseEvent* event) {
@@ -222,7 +252,7 @@ void TableWidget::mousePressEvent(QMouseEvent* event) {
     const Tile tile = game_.PlayerHand()[SlotOfPicture(picture)];
     dragPicture_ = picture;
     dragCell_ = -1;
-    setCursor(QCursor(art::DragIcon(TileNumber(tile) - 1, devicePixelRatioF())));
+    SetPictureCursor(art::DragIcon(TileNumber(tile) - 1, PictureRatio()));
 }
 
 void TableWidget::mouseMoveEvent(QMouseEvent* event) {
@@ -262,8 +292,8 @@ void TableWidget::mouseReleaseEvent(QMouseEvent* event) {
 void TableWidget::EnterCell(int cell) {
     buff_ = cursor();
     const DragSign sign = game_.DragEnter(*dragPicture_, cell);
-    const qreal ratio = devicePixelRatioF();
-    setCursor(QCursor(sign == DragSign::Drop ? art::DropSign(ratio) : art::NoDropSign(ratio)));
+    const qreal ratio = PictureRatio();
+    SetPictureCursor(sign == DragSign::Drop ? art::DropSign(ratio) : art::NoDropSign(ratio));
     dragCell_ = cell;
 }
 

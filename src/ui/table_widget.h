@@ -9,7 +9,9 @@
 #include <array>
 #include <optional>
 
+#include "core/places.h"
 #include "game/game.h"
+#include "ui/table_scale.h"
 
 namespace corvanda::ui {
 
@@ -26,11 +28,17 @@ public:
     QPushButton* DrawButton() const { return drawButton_; }
     const Game& GameState() const { return game_; }
 
+    // The table fills the client area at one scale, centred; `Scaled` gives where a design
+    // rectangle lands on the client area. A change of scale is signalled.
+    const TableScale& Scale() const { return scale_; }
+    QRect Scaled(const QRect& design) const { return scale_.Place(design); }
+
     // Hit tests in client pixels: the hand half picture (1..2n) or board cell under a point, or -1.
     int HalfPictureAt(QPoint p) const;
     int CellAt(QPoint p) const;
-    // The 40 x 20 rectangle of hand slot s; a board cell's square; the boneyard's frame; a total
-    // with its label (0 the person's, 1 the computer's).
+    // In design pixels (the table at its smallest, 629 x 306): the 40 x 20 rectangle of hand
+    // slot s; a board cell's square; the boneyard's frame; a total with its label (0 the person's,
+    // 1 the computer's).
     static QRect SlotRect(int slot);
     static QRect CellRect(const BoardCell& cell);
     static QRect BoneyardRect();
@@ -47,7 +55,13 @@ public:
     bool IsMarked(int cell) const;
     std::optional<int> FocusSlot() const { return focusSlot_; }
 
+    QSize sizeHint() const override;
+
+signals:
+    void ScaleChanged(qreal factor);
+
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -67,6 +81,10 @@ private:
     void PaintCells(QPainter& painter, qreal ratio) const;
     void PaintMarks(QPainter& painter) const;
     void PaintLastComputerTile(QPainter& painter) const;
+    void Blit(QPainter& painter, Point p, int width, int height, const QPixmap& pixmap) const;
+    void FrameOutside(QPainter& painter, const QRect& r, const QColor& colour, int width = 1, int distance = 1) const;
+    qreal PictureRatio() const;
+    void SetPictureCursor(const QPixmap& picture);
     void PaintHands(QPainter& painter, qreal ratio) const;
     void PaintHandFrames(QPainter& painter) const;
     void PaintSidePanel(QPainter& painter, qreal ratio) const;
@@ -88,6 +106,7 @@ private:
 
     Game& game_;
     QPushButton* drawButton_ = nullptr;
+    TableScale scale_;
 
     // The drag in progress: the hand picture being dragged, the board cell under the cursor and
     // the cursor that entering that cell replaced (put back on leaving it).

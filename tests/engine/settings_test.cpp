@@ -64,6 +64,17 @@ INSTANTIATE_TEST_SUITE_P(Positions, SettingsRepair, ::testing::Values(
     RepairCase{section::Forms, "F7L", "", "0"},
     RepairCase{section::Forms, "F7L", "0x1", "0"}));
 
+INSTANTIATE_TEST_SUITE_P(Scale, SettingsRepair, ::testing::Values(
+    RepairCase{section::Forms, key::Scale, "100", "100"},
+    RepairCase{section::Forms, key::Scale, "400", "400"},
+    RepairCase{section::Forms, key::Scale, "137.5", "137.5"},
+    RepairCase{section::Forms, key::Scale, "99", "100"},
+    RepairCase{section::Forms, key::Scale, "401", "100"},
+    RepairCase{section::Forms, key::Scale, "-150", "100"},
+    RepairCase{section::Forms, key::Scale, "150%", "100"},
+    RepairCase{section::Forms, key::Scale, "1e999", "100"},
+    RepairCase{section::Forms, key::Scale, "", "100"}));
+
 INSTANTIATE_TEST_SUITE_P(Switches, SettingsRepair, ::testing::Values(
     RepairCase{section::Options, key::Language, "2", "0"},
     RepairCase{section::Options, key::Language, "1", "1"},
@@ -167,7 +178,7 @@ TEST(ValidateSettings, ChecksEveryKeyInOrderAndRepairsEachAtOnce) {
     RecordingStore store;
     const std::vector<std::pair<std::string, std::string>> keys = {
         {"Forms/F1T", "0"}, {"Forms/F4T", "0"}, {"Forms/F7T", "0"}, {"Forms/F1L", "0"}, {"Forms/F4L", "0"},
-        {"Forms/F7L", "0"}, {"Opciones/Helping", "0"}, {"Opciones/Ahogo", "0"}, {"Opciones/Idioma", "0"},
+        {"Forms/F7L", "0"}, {"Forms/Escala", "100"}, {"Opciones/Helping", "0"}, {"Opciones/Ahogo", "0"}, {"Opciones/Idioma", "0"},
         {"Opciones/Puntuacion", "0"}, {"Opciones/Dificultad", "1"}, {"Opciones/Fichas", "2"},
         {"Opciones/Pozo", "2"}, {"Stats/L1", "0"}, {"Stats/L2", "0"}, {"Stats/L3", "0"}, {"Stats/W1", "0"},
         {"Stats/W2", "0"}, {"Stats/W3", "0"}, {"Stats/L4", "0"}, {"Stats/W4", "0"}, {"GameTo/0", "0"}, {"GameTo/1", "0"}, {"GameTo/2", "0"}};
@@ -191,6 +202,21 @@ TEST(ValidateSettings, LeavesGoodTextsAloneAndMissingGameToReadsAsOne) {
     EXPECT_EQ(GameToChoice(store, 0), 2);
     EXPECT_EQ(GameToChoice(store, 1), 1);
     EXPECT_EQ(GameToChoice(store, 2), 1);
+}
+
+TEST(ScalePercent, ReadsWholePercentsWithinRangeAndStoresThemBackInRange) {
+    MemorySettingsStore store;
+    EXPECT_EQ(ScalePercent(store), 100);  // a fresh store
+    const std::pair<std::string_view, int> cases[] = {
+        {"150", 150}, {"137.5", 138}, {" 200 ", 200}, {"400", 400}, {"401", 100}, {"99.4", 100}, {"x", 100}};
+    for (const auto& [stored, read] : cases) {
+        WriteSetting(store, section::Forms, key::Scale, stored);
+        EXPECT_EQ(ScalePercent(store), read) << stored;
+    }
+    for (const auto& [given, kept] : {std::pair{137, "137"}, {90, "100"}, {1000, "400"}}) {
+        StoreScalePercent(store, given);
+        EXPECT_EQ(ReadSetting(store, section::Forms, key::Scale, ""), kept);
+    }
 }
 
 // --- The numeric rule ---

@@ -26,15 +26,17 @@ QPoint CentredPlace(const QWidget& w) {
 
 using MainWindowTest = WindowTest;
 
-TEST_F(MainWindowTest, ClientAreaButtonAndFixedBorder) {
+TEST_F(MainWindowTest, ClientAreaButtonAndResizableBorder) {
     Start();
     const int menuHeight = window->menuBar()->height();
     EXPECT_EQ(window->centralWidget(), &table());
     EXPECT_EQ(table().geometry(), QRect(0, menuHeight, 629, 306));
     EXPECT_EQ(window->size(), QSize(629, 306 + menuHeight));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    // It grows, but never below the table's design size.
+    EXPECT_EQ(window->minimumSize(), window->size());
+    EXPECT_EQ(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(window->windowTitle(), "Corvanda");
     EXPECT_FALSE(window->windowIcon().isNull());
 
@@ -266,6 +268,7 @@ TEST_P(MainWindowExit, AsksFirstAndStoresThePlaceOnYes) {
     }
     EXPECT_EQ(store.Read(section::Forms, "F1T"), "1200");
     EXPECT_EQ(store.Read(section::Forms, "F1L"), "1800");
+    EXPECT_EQ(store.Read(section::Forms, "Escala"), "100");
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, MainWindowExit,
