@@ -1,0 +1,99 @@
+// The main window at the sizes a person gives it under a window manager: maximised, fitted to the
+// screen, and back at the size and place it had when it was closed.
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/places.h"
+#include "desktop.h"
+#include "ui/window_fixture.h"
+
+namespace corvanda::ui::testing {
+namespace {
+
+class WindowSizeTest : public WindowTest {
+protected:
+    void AnswerExitYes() {
+        OnModal([](QWidget* modal) {
+            for (QPushButton* b : modal->findChildren<QPushButton*>())
+                if (b->text() == "Si" || b->text() == "Sí" || b->text() == "Yes") b->click();
+        });
+    }
+
+    // The table fills the client area below the menu bar at the largest scale that fits.
+    void ExpectTableFills() {
+        const QSize client = table().size();
+        const qreal expected = std::min(qreal(client.width()) / kClientWidth, qreal(client.height()) / kClientHeight);
+        EXPECT_NEAR(table().Scale().Factor(), expected, 1e-9);
+        EXPECT_EQ(table().geometry().top(), window->menuBar()->height());
+        EXPECT_EQ(client.width(), window->width());
+    }
+
+    // A drag of the fitting tile onto the left arm's free place, in screen pixels of the table.
+    void DropFittingTile() {
+        const Point half = PlayerHalfPlace(kFittingPicture);
+        const BoardCell& free = game().Cells()[kLeftFreeCell];
+        const QTransform at = table().Scale().Transform();
+        const QPoint from = at.map(QPointF(half.x + 10, half.y + 10)).toPoint();
+        const QPoint to = at.map(QPointF(free.Left + 10, free.Top + 10)).toPoint();
+        QTest::mousePress(&table(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(&table(), to);
+        QTest::mouseRelease(&table(), Qt::LeftButton, {}, to);
+    }
+};
+
+TEST_F(WindowSizeTest, MaximisedTheTableFillsTheScreenAndPlays) {
+    Start();
+    ASSERT_TRUE(WaitFramed(*window));
+    window->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMaximized() && WaitFramed(*window); }, 5000));
+    EXPECT_GE(window->width(), FreeArea().width() - 10);
+    ExpectTableFills();
+    EXPECT_GT(table().Scale().Factor(), 1.9);
+    DropFittingTile();
+    EXPECT_EQ(game().PlayerHand().Count(), 6);
+}
+
+// Fitted to the screen, the whole frame is on the free area and centred on it; the fit carries
+// the size menu's check.
+TEST_F(WindowSizeTest, FitToScreenFitsTheFrameAndCentresIt) {
+    Start();
+    ASSERT_TRUE(WaitFramed(*window));
+    window->findChild<QAction*>("Size_fit")->trigger();
+    ASSERT_TRUE(WaitFramed(*window));
+    const QRect frame = FrameOf(*window);
+    EXPECT_TRUE(FreeArea().contains(frame)) << frame.width() << "x" << frame.height();
+    const QPoint off = frame.center() - FreeArea().center();
+    EXPECT_LE(std::abs(off.x()), 1);
+    EXPECT_LE(std::abs(off.y()), 1);
+    ExpectTableFills();
+    EXPECT_GT(table().Scale().Factor(), 1.9);
+    EXPECT_TRUE(window->findChild<QAction*>("Size_fit")->isChecked());
+    DropFittingTile();
+    EXPECT_EQ(game().PlayerHand().Count(), 6);
+}
+
+// Closed at 150 % somewhere on the screen, the window opens again at that size and place.
+TEST_F(WindowSizeTest, ComesBackAtItsSizeAndPlace) {
+    store.Write(section::Forms, "F1T", "3000");
+    store.Write(section::Forms, "F1L", "1500");
+    Start();
+    ASSERT_TRUE(WaitFramed(*window));
+    window->findChild<QAction*>("Size_150")->trigger();
+    ASSERT_TRUE(WaitFramed(*window));
+    const QRect before = FrameOf(*window);
+    AnswerExitYes();
+    window->close();
+    EXPECT_EQ(store.Read(section::Forms, "Escala"), "150");
+    window.reset();
+
+    Start();
+    ASSERT_TRUE(WaitFramed(*window));
+    EXPECT_EQ(FrameOf(*window), before);
+    EXPECT_EQ(table().size(), QSize(944, 459));
+}
+
+}  // namespace
+}  // namespace corvanda::ui::testing
