@@ -117,5 +117,18 @@ TEST(ArtCache, HandsOutTheSamePixmapForTheSameRequest) {
     EXPECT_EQ(&HintMarker(1.0), &HintMarker(1.0));
 }
 
+// A resize through many sizes asks for every face at each one; the pictures of the sizes passed
+// are let go, and those of the size in use stay drawn.
+TEST(ArtCache, KeepsOnlyTheLastRatiosAskedFor) {
+    const auto allFaces = [](qreal ratio) {
+        for (int value = 0; value <= 6; ++value) Face(3, value, false, ratio);
+    };
+    for (int step = 0; step < 100; ++step) allFaces(1.0 + step * 0.01);
+    EXPECT_EQ(KeptPictures(), 6u * 7u);  // the seven faces of the last six ratios
+    const QPixmap& inUse = Face(3, 4, false, 1.99);
+    allFaces(1.99);
+    EXPECT_EQ(&inUse, &Face(3, 4, false, 1.99));
+}
+
 }  // namespace
 }  // namespace corvanda::art

@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <cstddef>
 
 class QPainter;
 
@@ -48,5 +49,9 @@ QIcon ProgramIconSet();
 // Paints the program's icon into a size x size square of any paint device (an image, an SVG).
 void PaintProgramIcon(QPainter& painter, int size);
 const QPixmap& Logo(qreal ratio);
+
+// How many pictures are kept drawn. Only those of the last few ratios asked for are kept, so a
+// window resized through a hundred sizes does not keep a hundred sets.
+std::size_t KeptPictures();
 
 }  // namespace corvanda::art

@@ -53,10 +53,17 @@ struct Cache {
     }
 };
 
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+
 }  // namespace
 
+std::size_t KeptPictures() { return TheCache().pictures.size(); }
+
 const QPixmap& Cached(const PictureKey& key, QSize logical, const Painting& paint) {
-    static Cache cache;
+    Cache& cache = TheCache();
     cache.Use(key.ratio);
     const auto [it, inserted] = cache.pictures.try_emplace(Key{key.element, key.style, key.value, key.turned, key.ratio});
     if (inserted) it->second = Render(logical, key.ratio, paint);
