@@ -9,6 +9,7 @@
 
 #include "ui/notice_dialog.h"
 #include "ui/result_dialog.h"
+#include "ui/score_sheet_accessibility.h"
 #include "ui/score_sheet_dialog.h"
 #include "ui/ui_style.h"
 
@@ -119,6 +120,10 @@ void QtShell::Repaint() { RepaintNow(); }
 
 void QtShell::StartTimer1() { timer1_.start(); }
 
-void QtShell::StateChanged() { refresh_(); }
+void QtShell::StateChanged() {
+    refresh_();
+    // The sheet's rows as a screen reader hears them follow the game, whether it shows or not.
+    if (scoreSheet_) NotifyScoreSheetChanged(*scoreSheet_);
+}
 
 }  // namespace corvanda::ui

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "ui/score_sheet_accessibility.h"
 #include "ui/ui_style.h"
 #include "ui/window_place.h"
 
@@ -26,7 +27,12 @@ QLabel* MakeHeading(QWidget* parent, const char* name, int x) {
 
 }  // namespace
 
+QRect ScoreSheetDialog::CellRect(int row, int column) {
+    return {kFrame.x() + 16 + 56 * column, kFrame.y() + kRowTop + kRowStep * row, 41, 17};
+}
+
 ScoreSheetDialog::ScoreSheetDialog(const Game& game, QWidget* parent) : QDialog(parent), game_(game) {
+    InstallScoreSheetAccessibility();
     MakeToolWindow(*this, {145, 281});
     headPlayer_ = MakeHeading(this, "Label3_0", 8);
     headComputer_ = MakeHeading(this, "Label3_1", 64);
@@ -46,6 +52,7 @@ void ScoreSheetDialog::Prepare() {
     headPlayer_->setText(TrQ(Text::ScoreHeadPlayer, lang));
     headComputer_->setText(TrQ(Text::ScoreHeadComputer, lang));
     CentreOnScreen(*this);
+    NotifyScoreSheetChanged(*this);
 }
 
 void ScoreSheetDialog::showEvent(QShowEvent* event) {
@@ -74,10 +81,11 @@ void ScoreSheetDialog::PaintRows(QPainter& painter) const {
     for (int k = 0; k < static_cast<int>(sheet.rows.size()); ++k) {
         const ScoreSheet::Row& row = sheet.rows[k];
         if (!row.shown) continue;
-        const int top = kRowTop + kRowStep * k;
         painter.setPen(kSheetRed);
-        painter.drawText(QRect(16, top, 41, 17), Qt::AlignHCenter | Qt::AlignTop, QString::number(row.player));
-        painter.drawText(QRect(72, top, 41, 17), Qt::AlignHCenter | Qt::AlignTop, QString::number(row.computer));
+        const QPoint frame = kFrame.topLeft();  // the painter stands at the frame
+        const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+        painter.drawText(CellRect(k, 0).translated(-frame), centred, QString::number(row.player));
+        painter.drawText(CellRect(k, 1).translated(-frame), centred, QString::number(row.computer));
     }
     painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::FlatCap));
     for (int k = 0; k < static_cast<int>(sheet.struck.size()); ++k) {

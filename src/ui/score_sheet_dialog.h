@@ -1,6 +1,7 @@
 #pragma once
 // The score sheet: the running totals of the match, hand by hand, each superseded row struck
-// through. Created once and only ever hidden; it paints the rows the game keeps.
+// through. Created once and only ever hidden; it paints the rows the game keeps, and a screen
+// reader hears them as a table (score_sheet_accessibility).
 
 #include <QDialog>
 #include <QLabel>
@@ -14,6 +15,12 @@ class ScoreSheetDialog : public QDialog {
     Q_OBJECT
 public:
     explicit ScoreSheetDialog(const Game& game, QWidget* parent = nullptr);
+
+    const Game& GameState() const { return game_; }
+    // The heading over column 0 (the person's totals) or 1 (the computer's).
+    const QLabel* Heading(int column) const { return column == 0 ? headPlayer_ : headComputer_; }
+    // Where the number of sheet row `row` (0..9) in `column` is painted, in the window's design pixels.
+    static QRect CellRect(int row, int column);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,4 +1,5 @@
 """The player's side of play_by_ear.py: what a screen reader is told, and keys."""
+import re
 import subprocess
 import time
 
@@ -10,6 +11,9 @@ from gi.repository import Atspi, GLib
 Atspi.set_timeout(1500, 15000)
 
 CAN_PLAY = "se puede jugar"
+STRUCK = "tachada"
+SHEET_HEADINGS = ["P1", "Com"]
+SHEET_ROWS = 10  # then the sheet scrolls
 events = []  # (type, source name, source role, any_data name, any_data role)
 
 
@@ -65,6 +69,9 @@ class Player:
     def __init__(self):
         self.failures = []
         self.heard = []  # every window's words, in order
+        self.sheets = []  # every score sheet's rows as read through its table: [(value, struck) per column]
+        self.struck_heard = 0
+        self.sheet_closed = 0  # where in the events the last score sheet closed
         self.app = None
         self._table = None
         self._hand = None
@@ -110,9 +117,89 @@ class Player:
         return self.heard_since(start, "object:children-changed:add", "La computadora") or \
             self.heard_since(start, "object:property-change:accessible-name", "La computadora")
 
+    def totals_heard(self):
+        # The table's own totals, "P1: 3" and "Com: 5", in its panel.
+        said = []
+        for head in ("P1:", "Com:"):
+            item = find(self.table(), "label", head)
+            said.append(int(item.name[len(head):]) if item and item.name[len(head):].strip().isdigit() else None)
+        return said
+
+    def read_sheet(self, dialog):
+        """The score sheet's rows through AT-SPI's Table interface, checked against how the sheet
+        is kept: each hand's row holds the running totals, and writing it strikes the one before."""
+        table = find(dialog, "table")
+        self.check(table is not None, "the score sheet holds a table")
+        if table is None:
+            return
+        grid = table.queryTable()
+        rows, columns = grid.nRows, grid.nColumns
+        self.check(columns == 2, "the score sheet's table has 2 columns (%d)" % columns)
+        heads = [grid.getColumnHeader(c) for c in range(columns)]
+        head_names = [h.name if h else None for h in heads]
+        self.check(head_names == SHEET_HEADINGS,
+                   "the sheet's column headers are %s (%s)" % (SHEET_HEADINGS, head_names))
+        descriptions = [grid.getColumnDescription(c) for c in range(columns)]
+        self.check(descriptions == SHEET_HEADINGS, "the sheet's columns are described as %s (%s)"
+                   % (SHEET_HEADINGS, descriptions))
+        names = [[grid.getAccessibleAt(r, c).name for c in range(columns)] for r in range(rows)]
+        cells = children(table)
+        self.check(len(cells) == rows * columns,
+                   "the sheet's table holds its %d cells (%d)" % (rows * columns, len(cells)))
+        for index, cell in enumerate(cells):
+            r, c = grid.getRowAtIndex(index), grid.getColumnAtIndex(index)
+            self.check(0 <= r < rows and 0 <= c < columns and cell.name == names[r][c] and
+                       cell.getRoleName() == "table cell",
+                       "the sheet's cell %d (%s) stands at its row and column (%d, %d)" % (index, cell.name, r, c))
+        sheet = []
+        for r, row in enumerate(names):
+            read = []
+            for name in row:
+                said = re.fullmatch(r"(\d+)(, " + STRUCK + r")?", name)
+                self.check(said is not None, "a sheet cell reads as a number, struck or not (%r)" % name)
+                read.append((int(said.group(1)), said.group(2) is not None) if said else (None, False))
+            sheet.append(read)
+        self.check_sheet(sheet)
+        # A sheet shown again tells the rows it gained, and the row its new one struck.
+        if len(self.sheets) > 1 and len(sheet) > len(self.sheets[-2]):
+            added = [e for e in events[self.sheet_closed:]
+                     if e[0] == "object:children-changed:add" and e[2] == "table" and e[4] == "table cell"]
+            self.check(len(added) == 2 * (len(sheet) - len(self.sheets[-2])),
+                       "the score sheet's new row was heard coming (%d cells)" % len(added))
+            renamed = [e for e in events[self.sheet_closed:] if e[0] == "object:property-change:accessible-name"
+                       and e[2] == "table cell" and e[1].endswith(STRUCK)]
+            self.check(len(renamed) == 2, "the row struck was heard being struck (%d cells)" % len(renamed))
+
+    def check_sheet(self, sheet):
+        self.sheets.append(sheet)
+        before = self.sheets[-2] if len(self.sheets) > 1 else []
+        self.check(len(sheet) == min(len(self.sheets), SHEET_ROWS),
+                   "the score sheet shows a row for each hand of the match (%d rows, hand %d)"
+                   % (len(sheet), len(self.sheets)))
+        if not sheet:
+            return
+        for r, row in enumerate(sheet):
+            last = r == len(sheet) - 1
+            # Writing a hand's row strikes the one before, both columns; the newest stands.
+            self.check(all(struck != last for _, struck in row),
+                       "sheet row %d is %s (%s)" % (r, "standing" if last else "struck", row))
+            self.struck_heard += sum(struck for _, struck in row)
+            if r > 0:
+                self.check(all(row[c][0] >= sheet[r - 1][c][0] for c in range(2)),
+                           "sheet row %d keeps running totals (%s after %s)" % (r, row, sheet[r - 1]))
+        if before and len(before) < SHEET_ROWS:
+            self.check([[v for v, _ in row] for row in sheet[:-1]] == [[v for v, _ in row] for row in before],
+                       "the sheet keeps the rows it showed before (%s, then %s)" % (before, sheet))
+        totals = [value for value, _ in sheet[-1]]
+        heard = self.totals_heard()
+        self.check(totals == heard, "the sheet's standing row %s is the totals the table tells %s" % (totals, heard))
+
     def answer_dialog(self, dialog):
         words = texts(dialog)
         self.heard.append(words)
+        is_sheet = bool(words) and words[0] == "Puntaje"
+        if is_sheet:
+            self.read_sheet(dialog)
         key("Return")
         for _ in range(100):
             pump(0.02)
@@ -120,6 +207,8 @@ class Player:
             # computer drawing twice) is a new window with the same words.
             now = self.open_dialog()
             if now is None or now != dialog:
+                if is_sheet:
+                    self.sheet_closed = len(events)
                 return
 
     def wait_quiet(self, start):
@@ -176,8 +265,12 @@ def play_match():
         dialog = player.open_dialog()
         if dialog:
             player.answer_dialog(dialog)
-            if any(" - " in w for w in player.heard[-1]):
-                break  # the match's result, "10 - 4"
+            result = [w for w in player.heard[-1] if " - " in w]
+            if result:  # the match's result, "10 - 4": the totals on the last sheet
+                last = [value for value, _ in player.sheets[-1][-1]] if player.sheets and player.sheets[-1] else None
+                player.check(last == [int(n) for n in result[0].split(" - ") if n.isdigit()],
+                             "the result %s is the sheet's last row %s" % (result[0], last))
+                break
 
             continue
         start = len(events)
@@ -187,7 +280,12 @@ def play_match():
     player.check(any(any(" - " in w for w in words) for words in player.heard), "the match's result was heard")
     player.check(any(words[0] == "Puntaje" for words in player.heard), "the score sheet was heard")
     player.check(computer_moves > 0, "the computer's moves were heard (%d)" % computer_moves)
+    player.check(player.sheets, "the score sheet was read as a table")
+    player.check(len(player.sheets) < 2 or player.struck_heard > 0, "a struck row was heard as struck")
     for words in player.heard:
         print("window: " + " | ".join(words))
+    for sheet in player.sheets:
+        print("sheet: " + " | ".join(", ".join("%d%s" % (v, " (struck)" if s else "") for v, s in row)
+                                     for row in sheet))
     print("computer moves heard: %d; events: %d" % (computer_moves, len(events)))
     return player.failures

@@ -1,5 +1,6 @@
 // The person's drag of a tile, and the notice, score sheet and result windows.
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -323,6 +324,98 @@ TEST_P(ScoreSheetTest, ShowsTheRowsOfTheMatchAndStrikesTheOldOnes) {
     EXPECT_TRUE(again);
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_EQ(game().GetMatch().HandNumber(), 2);
+}
+
+// ---- The score sheet heard as a table: its rows under the sheet's own headings, the struck ones
+// said to be struck. (The events that tell its changes need a platform bridge, which the offscreen
+// platform has not: the real-client test, tests/screen_reader, hears them.)
+
+QAccessibleInterface* SheetTable(QWidget* modal) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(modal);
+    for (int i = 0; face && i < face->childCount(); ++i)
+        if (QAccessibleInterface* part = face->child(i); part && part->role() == QAccessible::Table) return part;
+    return nullptr;
+}
+
+QString Words(int value, bool struck, const char* idioma) {
+    const QString word = QString(idioma) == "1" ? "struck" : "tachada";
+    return struck ? QString("%1, %2").arg(value).arg(word) : QString::number(value);
+}
+
+TEST_P(ScoreSheetTest, IsHeardAsATableOfItsRows) {
+    const char* idioma = GetParam().idioma;
+    store.Write(section::Options, key::Language, idioma);
+    Start([] {  // the deals of the three hands that follow
+        std::vector<int> more;
+        for (int k = 0; k < 3; ++k) more.insert(more.end(), kDeal.begin(), kDeal.end());
+        return more;
+    }());
+    const ScoreSheet& sheet = game().GetMatch().Sheet();
+    // The table as the sheet shows it now: each shown row, its cells' words and places.
+    auto expectRows = [&](QWidget* modal, int rows) {
+        QAccessibleInterface* table = SheetTable(modal);
+        ASSERT_NE(table, nullptr);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(modal);
+        EXPECT_EQ(face->role(), QAccessible::Dialog);
+        // The headings, the table, the button.
+        ASSERT_EQ(face->childCount(), 4);
+        EXPECT_EQ(face->child(0)->text(QAccessible::Name), "P1");
+        EXPECT_EQ(face->child(1)->text(QAccessible::Name), "Com");
+        EXPECT_EQ(face->child(2), table);
+        EXPECT_EQ(face->child(3)->text(QAccessible::Name), GetParam().ok);
+        EXPECT_EQ(face->indexOfChild(table), 2);
+        EXPECT_EQ(face->indexOfChild(face->child(3)), 3);
+        EXPECT_EQ(table->parent(), face);
+        EXPECT_EQ(table->text(QAccessible::Name), GetParam().sheetCaption);
+        QAccessibleTableInterface* grid = table->tableInterface();
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(grid->rowCount(), rows);
+        ASSERT_EQ(grid->columnCount(), 2);
+        EXPECT_EQ(table->childCount(), 2 * rows);
+        EXPECT_EQ(grid->columnDescription(0), "P1");
+        EXPECT_EQ(grid->columnDescription(1), "Com");
+        EXPECT_EQ(grid->cellAt(rows, 0), nullptr);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < 2; ++c) {
+                QAccessibleInterface* cell = grid->cellAt(r, c);
+                ASSERT_NE(cell, nullptr) << r << c;
+                EXPECT_EQ(cell->role(), QAccessible::Cell);
+                const ScoreSheet::Row& row = sheet.rows[static_cast<std::size_t>(r)];
+                const bool struck = r < 9 && sheet.struck[static_cast<std::size_t>(r)];
+                EXPECT_EQ(struck, r < rows - 1) << r;
+                EXPECT_EQ(cell->text(QAccessible::Name), Words(c == 0 ? row.player : row.computer, struck, idioma));
+                const QRect painted = ScoreSheetDialog::CellRect(r, c);
+                EXPECT_EQ(painted, QRect(24 + 56 * c, 56 + 16 * r, 41, 17));
+                EXPECT_EQ(cell->rect(), QRect(modal->mapToGlobal(painted.topLeft()), painted.size()));
+                EXPECT_EQ(table->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+                EXPECT_EQ(cell->parent(), table);
+                EXPECT_EQ(table->child(2 * r + c), cell);
+                EXPECT_EQ(table->indexOfChild(cell), 2 * r + c);
+                QAccessibleTableCellInterface* place = cell->tableCellInterface();
+                ASSERT_NE(place, nullptr);
+                EXPECT_EQ(place->rowIndex(), r);
+                EXPECT_EQ(place->columnIndex(), c);
+                EXPECT_EQ(place->table(), table);
+                const QList<QAccessibleInterface*> heads = place->columnHeaderCells();
+                ASSERT_EQ(heads.size(), 1);
+                EXPECT_EQ(heads[0], face->child(c));
+            }
+    };
+
+    WinTheHand([&](QWidget* modal) {
+        expectRows(modal, 1);
+        modal->close();
+    });
+    WinTheHand([&](QWidget* modal) {
+        expectRows(modal, 2);
+        modal->close();
+    });
+    // A match ended while the sheet is hidden: the next showing has its one row.
+    game().EndMatch(EndMode::Abandon);
+    WinTheHand([&](QWidget* modal) {
+        expectRows(modal, 1);
+        modal->close();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScoreSheetTest, ::testing::Values(kSpanish, kEnglish));
