@@ -41,7 +41,6 @@ constexpr Words kLaid{"jugó %1 en el %2", "laid %1 on the %2"};
 constexpr Words kPassed{"pasó", "passed"};
 constexpr Words kAnd{"y", "and"};
 constexpr Words kStruck{"tachada", "struck"};
-constexpr Words kHandRow{"Mano %1", "Hand %1"};
 }  // namespace spoken
 
 // "3-5": a tile as it is read.
