@@ -6,11 +6,14 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QSpacerItem>
+#include <QStyle>
 
 #include "ui/notice_dialog.h"
 #include "ui/result_dialog.h"
+#include "ui/scale_window.h"
 #include "ui/score_sheet_dialog.h"
 #include "ui/ui_style.h"
+#include "ui/window_scale.h"
 
 namespace corvanda::ui {
 namespace {
@@ -46,17 +49,33 @@ Answer ToAnswer(int button) {
 // Room beside the caption in the title bar for the window manager's icon, its buttons and margins.
 constexpr int kTitleBarRoom = 110;
 
-// The look of the game's own dialogs: their grey, their fonts, plain buttons without the
-// platform's icons; and wide enough that the title bar shows the whole caption, which a window
-// manager shortens to a dot on a box as narrow as "Ya no mas" would make it.
+QStyle::StandardPixmap ToStandardPixmap(QMessageBox::Icon icon) {
+    return icon == QMessageBox::Question ? QStyle::SP_MessageBoxQuestion : QStyle::SP_MessageBoxWarning;
+}
+
+// The box's icon drawn anew at the scale, rather than the style's picture at its own size.
+void ScaleIcon(QMessageBox& box, qreal scale) {
+    if (box.icon() == QMessageBox::NoIcon || scale == 1.0) return;
+    const QIcon icon = box.style()->standardIcon(ToStandardPixmap(box.icon()), nullptr, &box);
+    const int side = qRound(box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box) * scale);
+    box.setIconPixmap(icon.pixmap(QSize(side, side), box.devicePixelRatioF()));
+}
+
+// The look of the game's own dialogs, at the table's scale: their grey, their fonts, plain
+// buttons without the platform's icons; and wide enough that the title bar shows the whole
+// caption, which a window manager shortens to a dot on a box as narrow as "Ya no mas" would
+// make it (kept in proportion with the rest of the box at a scale).
 void LookLikeTheGame(QMessageBox& box) {
+    const qreal scale = WindowScale(box.parentWidget());
     box.setPalette(DialogPalette(box.palette()));
-    box.setFont(DialogFont());
+    box.setFont(ScaledFont(DialogFont(), scale));
     for (QAbstractButton* b : box.buttons()) {
         b->setIcon(QIcon());
-        b->setFont(ArialBold(kPx825pt));
+        b->setFont(ScaledFont(ArialBold(kPx825pt), scale));
     }
-    const int captionWidth = QFontMetrics(ArialBold(kPx9pt)).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    ScaleIcon(box, scale);
+    const int captionWidth = qRound(
+        (QFontMetrics(ArialBold(kPx9pt)).horizontalAdvance(box.windowTitle()) + kTitleBarRoom) * scale);
     // A message box sizes itself to its layout when shown; a spacer across the layout keeps it this wide.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
