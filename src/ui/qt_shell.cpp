@@ -8,6 +8,7 @@
 #include <QSpacerItem>
 #include <QStyle>
 
+#include "ui/art/art.h"
 #include "ui/notice_dialog.h"
 #include "ui/result_dialog.h"
 #include "ui/scale_window.h"
@@ -53,12 +54,32 @@ QStyle::StandardPixmap ToStandardPixmap(QMessageBox::Icon icon) {
     return icon == QMessageBox::Question ? QStyle::SP_MessageBoxQuestion : QStyle::SP_MessageBoxWarning;
 }
 
-// The box's icon drawn anew at the scale, rather than the style's picture at its own size.
+// The box's icon at the scale: the style's when it comes that large (a theme's scalable icons),
+// else the game's own drawn at the scale, where the style's picture enlarged would be blurred.
 void ScaleIcon(QMessageBox& box, qreal scale) {
     if (box.icon() == QMessageBox::NoIcon || scale == 1.0) return;
-    const QIcon icon = box.style()->standardIcon(ToStandardPixmap(box.icon()), nullptr, &box);
-    const int side = qRound(box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box) * scale);
-    box.setIconPixmap(icon.pixmap(QSize(side, side), box.devicePixelRatioF()));
+    const qreal ratio = box.devicePixelRatioF();
+    const QIcon styles = box.style()->standardIcon(ToStandardPixmap(box.icon()), nullptr, &box);
+    const QSizeF design = box.iconPixmap().deviceIndependentSize();  // as the style shows it at the design size
+    const QSize side(qRound(design.width() * scale), qRound(design.height() * scale));
+    if (styles.actualSize(side * ratio) == side * ratio) {
+        box.setIconPixmap(styles.pixmap(side, ratio));
+        return;
+    }
+    const qreal drawn = ratio * side.width() / 32.0;  // the game's pictures are 32 pixels a side
+    QPixmap own = box.icon() == QMessageBox::Question ? art::QuestionIcon(drawn) : art::ExclamationIcon(drawn);
+    own.setDevicePixelRatio(ratio);
+    box.setIconPixmap(own);
+}
+
+// The box's margins and the room between its parts, which the style gives at the design size.
+void ScaleSpacing(QGridLayout& grid, qreal scale) {
+    if (scale == 1.0) return;
+    const QMargins m = grid.contentsMargins();
+    grid.setContentsMargins(qRound(m.left() * scale), qRound(m.top() * scale), qRound(m.right() * scale),
+                            qRound(m.bottom() * scale));
+    grid.setHorizontalSpacing(qRound(grid.horizontalSpacing() * scale));
+    grid.setVerticalSpacing(qRound(grid.verticalSpacing() * scale));
 }
 
 // The look of the game's own dialogs, at the table's scale: their grey, their fonts, plain
@@ -73,13 +94,15 @@ void LookLikeTheGame(QMessageBox& box) {
         b->setIcon(QIcon());
         b->setFont(ScaledFont(ArialBold(kPx825pt), scale));
     }
-    ScaleIcon(box, scale);
+    ScaleIcon(box, scale);  // first: a new icon picture makes the box build its layout anew
     const int captionWidth = qRound(
         (QFontMetrics(ArialBold(kPx9pt)).horizontalAdvance(box.windowTitle()) + kTitleBarRoom) * scale);
     // A message box sizes itself to its layout when shown; a spacer across the layout keeps it this wide.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
-                      1, grid->columnCount());
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    ScaleSpacing(*grid, scale);
+    grid->addItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 }  // namespace
