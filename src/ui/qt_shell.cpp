@@ -92,7 +92,13 @@ void LookLikeTheGame(QMessageBox& box) {
     box.setFont(ScaledFont(DialogFont(), scale));
     for (QAbstractButton* b : box.buttons()) {
         b->setIcon(QIcon());
-        b->setFont(ScaledFont(ArialBold(kPx825pt), scale));
+        b->setFont(ArialBold(kPx825pt));
+        // The style's least button width is its own, so the size the button has at the design
+        // is kept as its least at the scale.
+        if (scale == 1.0) continue;
+        const QSize design = b->sizeHint();
+        b->setFont(ScaledFont(b->font(), scale));
+        b->setMinimumSize(ScaledRect({QPoint(0, 0), design}, scale).size());
     }
     ScaleIcon(box, scale);  // first: a new icon picture makes the box build its layout anew
     const int captionWidth = qRound(
