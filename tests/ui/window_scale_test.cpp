@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 #include <map>
@@ -121,6 +122,11 @@ TEST_P(ScaledWindows, OpenAtTheTablesScale) {
                 EXPECT_EQ(child->font().pixelSize(), qRound(c.fontPixels * s)) << c.name;
             }
         }
+        // Captions fitted to their boxes at the scale, none cut off.
+        for (const QAbstractButton* option : modal->findChildren<QAbstractButton*>())
+            if (!qobject_cast<const QPushButton*>(option)) {
+                EXPECT_LE(option->sizeHint().width(), option->width()) << option->objectName().toStdString();
+            }
         modal->close();
     });
     Case().open(*window);
@@ -236,25 +242,34 @@ TEST_F(WindowTest, ScoreSheetPaintedAtTwiceTheScaleIsItsDesignDoubled) {
 
 TEST_F(WindowTest, MessageBoxesAtTheTablesScale) {
     Start();
-    std::vector<std::tuple<int, int, int, int>> seen;  // text font, button font, width, icon side
-    for (const qreal s : {1.0, 2.0}) {
-        SetWindowScale(*window, s);
-        OnModal([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            ASSERT_NE(box, nullptr);
-            const auto* icon = box->findChild<QLabel*>("qt_msgboxex_icon_label");
-            seen.emplace_back(box->findChild<QLabel*>("qt_msgbox_label")->font().pixelSize(),
-                              box->buttons().front()->font().pixelSize(), box->width(),
-                              icon ? icon->pixmap().deviceIndependentSize().toSize().width() : 0);
-            box->reject();
-        });
-        window->ShellPort().Ask("¿Seguro?", "Corvanda", Buttons::YesNo, Icon::Question);
+    struct Seen {
+        int textPixels, buttonPixels, buttonWidth, boxWidth, iconSide, iconPixels;
+    };
+    for (const Icon kind : {Icon::Question, Icon::Exclamation}) {
+        std::vector<Seen> seen;
+        for (const qreal s : {1.0, 2.0}) {
+            SetWindowScale(*window, s);
+            OnModal([&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                ASSERT_NE(box, nullptr);
+                const QPixmap icon = box->findChild<QLabel*>("qt_msgboxex_icon_label")->pixmap();
+                const QAbstractButton* button = box->buttons().front();
+                seen.push_back({box->findChild<QLabel*>("qt_msgbox_label")->font().pixelSize(),
+                                button->font().pixelSize(), button->width(), box->width(),
+                                qRound(icon.deviceIndependentSize().width()), icon.width()});
+                box->reject();
+            });
+            window->ShellPort().Ask("¿Seguro?", "Corvanda", Buttons::YesNo, kind);
+        }
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(seen[1].textPixels, 2 * seen[0].textPixels);
+        EXPECT_EQ(seen[1].buttonPixels, 2 * seen[0].buttonPixels);
+        EXPECT_EQ(seen[1].buttonWidth, 2 * seen[0].buttonWidth);
+        EXPECT_GE(seen[1].boxWidth, 2 * seen[0].boxWidth - 4);
+        // Twice as large, and as many pixels: a picture drawn at the scale, not one enlarged.
+        EXPECT_EQ(seen[1].iconSide, 2 * seen[0].iconSide);
+        EXPECT_EQ(seen[1].iconPixels, seen[1].iconSide * qRound(window->devicePixelRatioF()));
     }
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(std::get<0>(seen[1]), 2 * std::get<0>(seen[0]));
-    EXPECT_EQ(std::get<1>(seen[1]), 2 * std::get<1>(seen[0]));
-    EXPECT_GE(std::get<2>(seen[1]), 2 * std::get<2>(seen[0]) - 20);  // the style's margins are its own
-    EXPECT_EQ(std::get<3>(seen[1]), 2 * std::get<3>(seen[0]));
 }
 
 }  // namespace
