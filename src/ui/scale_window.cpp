@@ -22,8 +22,9 @@ QVariant Design(QWidget& widget, const char* name, const QVariant& now) {
 }
 
 // Only a font set on the widget itself: one it inherits follows its parent's, already scaled.
+// The window's is scaled all the same, for the children that inherit it.
 void ScaleFont(QWidget& widget, qreal scale) {
-    if (!widget.testAttribute(Qt::WA_SetFont)) return;
+    if (!widget.isWindow() && !widget.testAttribute(Qt::WA_SetFont)) return;
     const QFont design = Design(widget, kDesignFont, widget.font()).value<QFont>();
     QFont font = widget.font();  // keeps what was set since, such as a caption's narrowing
     const QFont scaled = ScaledFont(design, scale);

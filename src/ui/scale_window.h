@@ -12,8 +12,8 @@ namespace corvanda::ui {
 
 // Lays the window out at `scale` and keeps the scale on it, where WindowScale(window) and
 // WindowScale of its children read it (its painting, a caption fitted later). Children a layout
-// places and child windows are left to themselves; a child that inherits its font gets the
-// window's scaled one.
+// places keep their places, and child windows are left to themselves; a child that inherits its
+// font gets its parent's scaled one.
 void ScaleWindow(QWidget& window, qreal scale);
 
 // A design rectangle at a scale. Each edge is scaled and rounded on its own, so that things that

@@ -13,6 +13,8 @@
 #include "pixels.h"
 #include "support/setup.h"
 #include "ui/about_dialog.h"
+#include "ui/scale_window.h"
+#include "ui/ui_style.h"
 #include "ui/options_dialog.h"
 #include "ui/statistics_dialog.h"
 #include "ui/styles_dialog.h"
@@ -143,6 +145,45 @@ INSTANTIATE_TEST_SUITE_P(EveryWindowAtEveryScale, ScaledWindows,
                              std::replace(name.begin(), name.end(), ' ', '_');
                              return name + "_" + std::to_string(qRound(std::get<1>(info.param) * 100));
                          });
+
+// ---- The mechanism on a window of each kind of child.
+
+TEST(ScaleWindowTest, ScalesFromTheDesignWhateverTheScaleBefore) {
+    QWidget window;
+    window.setFixedSize(100, 60);
+    auto* frame = new QWidget(&window);
+    frame->setGeometry(10, 10, 50, 30);
+    auto* inFrame = new QLabel("a", frame);  // its font inherited
+    inFrame->setGeometry(5, 5, 21, 11);
+    auto* own = new QLabel("b", &window);
+    own->setGeometry(60, 10, 30, 30);
+    QFont condensed = ArialBold(12);
+    condensed.setStretch(80);
+    own->setFont(condensed);
+    QWidget childWindow(&window, Qt::Tool);
+    childWindow.setGeometry(300, 300, 40, 40);
+    const QFont appFont = window.font();
+
+    ScaleWindow(window, 2.0);
+    EXPECT_EQ(WindowScale(inFrame), 2.0);
+    EXPECT_EQ(window.size(), QSize(200, 120));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_EQ(frame->geometry(), QRect(20, 20, 100, 60));
+    EXPECT_EQ(inFrame->geometry(), QRect(10, 10, 42, 22));
+    EXPECT_EQ(own->font().pixelSize(), 24);
+    EXPECT_EQ(own->font().stretch(), 80);
+    EXPECT_EQ(inFrame->font().pointSizeF(), 2 * appFont.pointSizeF());
+    EXPECT_EQ(childWindow.geometry(), QRect(300, 300, 40, 40));
+
+    ScaleWindow(window, 1.37);
+    EXPECT_EQ(inFrame->geometry(), QRect(7, 7, 29, 15));  // 6.85..35.62 by 6.85..21.92
+    ScaleWindow(window, 1.0);
+    EXPECT_EQ(window.size(), QSize(100, 60));
+    EXPECT_EQ(frame->geometry(), QRect(10, 10, 50, 30));
+    EXPECT_EQ(inFrame->geometry(), QRect(5, 5, 21, 11));
+    EXPECT_EQ(own->font().pixelSize(), 12);
+    EXPECT_EQ(inFrame->font(), appFont);
+}
 
 // ---- The windows the shell keeps: each showing at the scale of its moment, from the design.
 
