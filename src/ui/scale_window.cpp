@@ -26,15 +26,13 @@ QVariant Design(QWidget& widget, const char* name, const QVariant& now) {
 void ScaleFont(QWidget& widget, qreal scale) {
     if (!widget.isWindow() && !widget.testAttribute(Qt::WA_SetFont)) return;
     const QFont design = Design(widget, kDesignFont, widget.font()).value<QFont>();
-    QFont font = widget.font();  // keeps what was set since, such as a caption's narrowing
     const QFont scaled = ScaledFont(design, scale);
-    if (design.pixelSize() > 0 ? font.pixelSize() == scaled.pixelSize() : font.pointSizeF() == scaled.pointSizeF())
-        return;
+    QFont font = widget.font();  // keeps what was set since, such as a caption's narrowing
     if (design.pixelSize() > 0)
         font.setPixelSize(scaled.pixelSize());
     else
         font.setPointSizeF(scaled.pointSizeF());
-    widget.setFont(font);
+    if (font != widget.font()) widget.setFont(font);
 }
 
 void ScaleGeometry(QWidget& widget, qreal scale) {

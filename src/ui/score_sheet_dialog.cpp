@@ -47,7 +47,7 @@ void ScoreSheetDialog::Prepare() {
     ok_->setText(TrQ(Text::OkButton, lang));
     headPlayer_->setText(TrQ(Text::ScoreHeadPlayer, lang));
     headComputer_->setText(TrQ(Text::ScoreHeadComputer, lang));
-    ScaleWindow(*this, WindowScale(parentWidget()));
+    ScaleWindow(*this, WindowScale(parentWidget()));  // the table's scale at this showing
     CentreOnScreen(*this);
 }
 
