@@ -1,5 +1,5 @@
-// Not a check: pictures of every window in both languages, as the desktop shows them, for a
-// person to look at. Run with
+// Not a check: pictures of every window in both languages, at the design size and at 200 % (the
+// latter named "-200"), as the desktop shows them, for a person to look at. Run with
 //   tests/desktop/with_window_manager.sh build/test/tests/desktop_tests
 //     --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_Screenshots*'
 // with CORVANDA_SHOTS naming the folder the pictures go to.
