@@ -6,8 +6,10 @@
 
 #include "core/settings.h"
 #include "ui/art/art.h"
+#include "ui/scale_window.h"
 #include "ui/ui_style.h"
 #include "ui/window_place.h"
+#include "ui/window_scale.h"
 
 namespace corvanda::ui {
 namespace {
@@ -64,13 +66,16 @@ AboutDialog::AboutDialog(const SettingsStore& store, QWidget* parent) : QDialog(
     ok->setFont(ArialBold(kPx825pt));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    ScaleWindow(*this, WindowScale(parent));
     CentreOnScreen(*this);  // before it shows: the window manager then puts the frame just there
 }
 
 void AboutDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const qreal ratio = devicePixelRatioF();
+    const qreal scale = WindowScale(this);
+    painter.scale(scale, scale);
+    const qreal ratio = devicePixelRatioF() * scale;
     painter.drawPixmap(kIcon, art::ProgramIcon(kIcon.width(), ratio));
     painter.drawPixmap(kLogo, art::Logo(ratio));
 }

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "core/settings.h"
+#include "ui/scale_window.h"
 #include "ui/ui_style.h"
 #include "ui/window_place.h"
+#include "ui/window_scale.h"
 
 namespace corvanda::ui {
 namespace {
@@ -49,9 +51,10 @@ W* Make(QWidget* parent, const QString& name, QRect place) {
 }
 
 // The captions were sized for a narrower system font than the sans serif found here; a caption
-// that would be cut off at the edge of its box is set a little narrower instead.
+// that would be cut off at the edge of its box is set a little narrower instead. The box is
+// already at the window's scale, and the caption is fitted at it.
 void FitCaption(QAbstractButton* button) {
-    QFont font = DialogFont();
+    QFont font = ScaledFont(DialogFont(), WindowScale(button));
     button->setFont(font);
     const int excess = button->sizeHint().width() - button->width();
     if (excess <= 0) return;
@@ -72,6 +75,7 @@ OptionsDialog::OptionsDialog(Game& game, QWidget* parent) : QDialog(parent), gam
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     BuildControls();
+    ScaleWindow(*this, WindowScale(parent));  // before it is filled and placed with its size
     ConnectControls();
     Fill();
 }

@@ -4,8 +4,10 @@
 
 #include "core/settings.h"
 #include "ui/art/art.h"
+#include "ui/scale_window.h"
 #include "ui/ui_style.h"
 #include "ui/window_place.h"
+#include "ui/window_scale.h"
 
 namespace corvanda::ui {
 namespace {
@@ -44,13 +46,16 @@ void ResultDialog::Prepare(const MatchResult& result, const QString& caption) {
                     QString::number(result.computerTotal));
     ok_->setText(TrQ(Text::OkButton, lang));
     update();
+    ScaleWindow(*this, WindowScale(parentWidget()));  // the table's scale may have changed since the last match
     CentreOnScreen(*this);  // before it shows: the window manager then puts the frame just there
 }
 
 void ResultDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const qreal ratio = devicePixelRatioF();
+    const qreal scale = WindowScale(this);
+    painter.scale(scale, scale);
+    const qreal ratio = devicePixelRatioF() * scale;
     // Both faces tell the same: two smiles for a win, two sad faces for a loss.
     const QPixmap& face = playerWon_ ? art::SmilingFace(ratio) : art::SadFace(ratio);
     painter.drawPixmap(QRect(8, 24, 32, 32), face);

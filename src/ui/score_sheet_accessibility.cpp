@@ -9,7 +9,9 @@
 #include <tuple>
 #include <vector>
 
+#include "ui/scale_window.h"
 #include "ui/score_sheet_dialog.h"
+#include "ui/window_scale.h"
 #include "ui/spoken_words.h"
 
 namespace corvanda::ui {
@@ -18,10 +20,10 @@ namespace {
 constexpr int kColumns = 2;  // the person's totals, the computer's
 constexpr int kSheetRows = static_cast<int>(std::tuple_size_v<decltype(ScoreSheet::rows)>);
 
-// A rectangle in the window's design pixels, on the screen: the one place where the window's
-// scale is to be applied when the sheet is drawn at one.
+// A rectangle in the window's design pixels, on the screen at the scale the window is drawn at.
 QRect OnScreen(const ScoreSheetDialog& dialog, const QRect& design) {
-    return {dialog.mapToGlobal(design.topLeft()), design.size()};
+    const QRect scaled = ScaledRect(design, WindowScale(&dialog));
+    return {dialog.mapToGlobal(scaled.topLeft()), scaled.size()};
 }
 
 // Where the rows may stand: the table's own place.

@@ -3,9 +3,11 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "ui/scale_window.h"
 #include "ui/score_sheet_accessibility.h"
 #include "ui/ui_style.h"
 #include "ui/window_place.h"
+#include "ui/window_scale.h"
 
 namespace corvanda::ui {
 namespace {
@@ -51,6 +53,7 @@ void ScoreSheetDialog::Prepare() {
     ok_->setText(TrQ(Text::OkButton, lang));
     headPlayer_->setText(TrQ(Text::ScoreHeadPlayer, lang));
     headComputer_->setText(TrQ(Text::ScoreHeadComputer, lang));
+    ScaleWindow(*this, WindowScale(parentWidget()));  // the table's scale at this showing
     CentreOnScreen(*this);
     NotifyScoreSheetChanged(*this);
 }
@@ -67,11 +70,12 @@ void ScoreSheetDialog::changeEvent(QEvent* event) {
 
 void ScoreSheetDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    const qreal scale = WindowScale(this);
+    painter.scale(scale, scale);
     DrawEtchedFrame(painter, kFrame);
     painter.translate(kFrame.topLeft());
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawLine(8, 40, 120, 40);
-    painter.drawLine(64, 16, 64, 216);
+    painter.fillRect(QRect(QPoint(8, 40), QPoint(120, 40)), Qt::black);
+    painter.fillRect(QRect(QPoint(64, 16), QPoint(64, 216)), Qt::black);
     PaintRows(painter);
 }
 

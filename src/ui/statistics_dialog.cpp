@@ -6,8 +6,10 @@
 
 #include "core/settings.h"
 #include "scoring/statistics.h"
+#include "ui/scale_window.h"
 #include "ui/ui_style.h"
 #include "ui/window_place.h"
+#include "ui/window_scale.h"
 
 namespace corvanda::ui {
 namespace {
@@ -34,10 +36,13 @@ constexpr std::array<int, kStatColumns> kCellNames = {0, 1, 2, 4, 3};
 constexpr int kFigureGap = 2;
 constexpr int kSmallestFigurePixels = 6;
 
+// The cell is already at the window's scale; the font and the gap are fitted at it.
 void FitFigure(QLabel* cell) {
-    QFont font = DialogFont();
-    const int room = cell->width() - 2 * kFigureGap;
-    while (font.pixelSize() > kSmallestFigurePixels && QFontMetrics(font).horizontalAdvance(cell->text()) > room)
+    const qreal scale = WindowScale(cell);
+    QFont font = ScaledFont(DialogFont(), scale);
+    const int room = cell->width() - 2 * qRound(kFigureGap * scale);
+    const int smallest = qRound(kSmallestFigurePixels * scale);
+    while (font.pixelSize() > smallest && QFontMetrics(font).horizontalAdvance(cell->text()) > room)
         font.setPixelSize(font.pixelSize() - 1);
     cell->setFont(font);
 }
@@ -76,6 +81,7 @@ StatisticsDialog::StatisticsDialog(SettingsStore& store, QWidget* parent)
     BuildHeads(lang);
     BuildCells();
     BuildButtons(lang);
+    ScaleWindow(*this, WindowScale(parent));
     Fill();
     CentreOnScreen(*this);  // before it shows: the window manager then puts the frame just there
 }
@@ -133,12 +139,16 @@ void StatisticsDialog::Clear() {
 
 void StatisticsDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    // The light lines first, so that the dark ones cross over them.
-    painter.setPen(kLineMid);
-    for (int y : {56, 75}) painter.drawLine(8, y, 408, y);
-    painter.setPen(kLineDark);
-    for (int y : {16, 32, 96}) painter.drawLine(8, y, 408, y);
-    for (int x : {8, 152, 200, 248, 296, 344, 408}) painter.drawLine(x, 16, x, 96);
+    const qreal scale = WindowScale(this);
+    painter.scale(scale, scale);
+    // Lines of whole pixels, which stay whole at the scale. The light lines first, so that the
+    // dark ones cross over them.
+    const auto row = [&painter](int y, const QColor& colour) {
+        painter.fillRect(QRect(QPoint(8, y), QPoint(408, y)), colour);
+    };
+    for (int y : {56, 75}) row(y, kLineMid);
+    for (int y : {16, 32, 96}) row(y, kLineDark);
+    for (int x : {8, 152, 200, 248, 296, 344, 408}) painter.fillRect(QRect(QPoint(x, 16), QPoint(x, 96)), kLineDark);
 }
 
 void RunStatistics(Game& game, QWidget* parent) {

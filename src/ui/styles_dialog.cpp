@@ -8,8 +8,10 @@
 
 #include "core/settings.h"
 #include "ui/art/art.h"
+#include "ui/scale_window.h"
 #include "ui/ui_style.h"
 #include "ui/window_place.h"
+#include "ui/window_scale.h"
 
 namespace corvanda::ui {
 namespace {
@@ -32,18 +34,20 @@ constexpr int kFacesLeft = 88;
 constexpr int kFaceStep = 24;
 constexpr int kFaceSize = 20;
 
-// The seven level faces of one style, side by side; drawn at the widget's own pixel ratio so that
-// they stay sharp on dense screens.
+// The seven level faces of one style, side by side; drawn at the widget's own pixel ratio times
+// the window's scale so that they stay sharp on dense screens and in a window made larger.
 class FaceStrip : public QWidget {
 public:
-    FaceStrip(int style, QWidget* parent) : QWidget(parent), style_(style) {
-        setFixedSize(6 * kFaceStep + kFaceSize, kFaceSize);
+    FaceStrip(int style, int top, QWidget* parent) : QWidget(parent), style_(style) {
+        setGeometry(kFacesLeft, top, 6 * kFaceStep + kFaceSize, kFaceSize);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        const qreal ratio = devicePixelRatioF();
+        const qreal scale = WindowScale(this);
+        painter.scale(scale, scale);
+        const qreal ratio = devicePixelRatioF() * scale;
         for (int v = 0; v <= 6; ++v)
             painter.drawPixmap(QRect(kFaceStep * v, 0, kFaceSize, kFaceSize), art::Face(style_, v, false, ratio));
     }
@@ -64,6 +68,7 @@ StylesDialog::StylesDialog(Game& game, QWidget* parent) : QDialog(parent), game_
     BuildFooter(lang);
     options_[TileStyle(game.Store())]->setChecked(true);
     ShowKind();
+    ScaleWindow(*this, WindowScale(parent));
     // Before it shows: the window manager then puts the frame's corner where it was stored.
     PlaceFromSettings();
 }
@@ -80,9 +85,8 @@ void StylesDialog::BuildStyleRows(Language lang) {
         option->setFont(DialogFont(false));
         connect(option, &QRadioButton::toggled, this, &StylesDialog::ShowKind);
         options_[row.style] = option;
-        auto* faces = new FaceStrip(row.style, frame);
+        auto* faces = new FaceStrip(row.style, row.facesTop, frame);
         faces->setObjectName(QString("Faces_%1").arg(row.style));
-        faces->move(kFacesLeft, row.facesTop);
     }
 }
 

@@ -45,16 +45,23 @@ inline const QColor kTotalYellow{255, 255, 0};
 inline const QColor kSheetRed{128, 0, 0};
 inline const QColor kResultGreen{0, 128, 0};
 
+// The one-pixel outline a one-pixel pen draws round r (r.width() + 1 by r.height() + 1 pixels),
+// filled as rows of whole pixels: under a painter's scale each design pixel then stays whole,
+// where a scaled pen's line would straddle two device pixels.
+inline void OutlinePixels(QPainter& painter, const QRect& r, const QColor& colour) {
+    const int right = r.right() + 1;
+    const int bottom = r.bottom() + 1;
+    painter.fillRect(QRect(QPoint(r.left(), r.top()), QPoint(right, r.top())), colour);
+    painter.fillRect(QRect(QPoint(r.left(), bottom), QPoint(right, bottom)), colour);
+    painter.fillRect(QRect(QPoint(r.left(), r.top()), QPoint(r.left(), bottom)), colour);
+    painter.fillRect(QRect(QPoint(right, r.top()), QPoint(right, bottom)), colour);
+}
+
 // The thin two-line border of a frame without a caption: a shadow line with a highlight line
 // one pixel down and right of it.
 inline void DrawEtchedFrame(QPainter& painter, const QRect& r) {
-    painter.save();
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(255, 255, 255), 1));
-    painter.drawRect(r.adjusted(1, 1, -1, -1));
-    painter.setPen(QPen(QColor(128, 128, 128), 1));
-    painter.drawRect(r.adjusted(0, 0, -2, -2));
-    painter.restore();
+    OutlinePixels(painter, r.adjusted(1, 1, -1, -1), QColor(255, 255, 255));
+    OutlinePixels(painter, r.adjusted(0, 0, -2, -2), QColor(128, 128, 128));
 }
 
 // The system's dialog font: a regular sans serif at 8.25 points.

@@ -1,5 +1,5 @@
-// Not a check: pictures of every window in both languages, as the desktop shows them, for a
-// person to look at. Run with
+// Not a check: pictures of every window in both languages, at the design size and at 200 % (the
+// latter named "-200"), as the desktop shows them, for a person to look at. Run with
 //   tests/desktop/with_window_manager.sh build/test/tests/desktop_tests
 //     --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_Screenshots*'
 // with CORVANDA_SHOTS naming the folder the pictures go to.
@@ -17,6 +17,7 @@
 #include "ui/statistics_dialog.h"
 #include "ui/styles_dialog.h"
 #include "ui/window_fixture.h"
+#include "ui/window_scale.h"
 
 namespace corvanda::ui::testing {
 namespace {
@@ -37,9 +38,17 @@ protected:
         QDir().mkpath(folder);
         Screen().save(folder + "/" + name + ".png");
     }
+
+    // Every window in both languages at the scale; those at a scale other than 1 named so.
+    void ShootAll(qreal scale);
 };
 
 TEST_F(Pictures, DISABLED_Screenshots) {
+    ShootAll(1.0);
+    ShootAll(2.0);
+}
+
+void Pictures::ShootAll(qreal scale) {
     for (const char* lang : {"0", "1"}) {
         store.Write(section::Options, key::Language, lang);
         // The widest figures: every count at the 5000 the start-up check allows.
@@ -48,7 +57,9 @@ TEST_F(Pictures, DISABLED_Screenshots) {
         store.Write(section::Forms, "F1L", "1500");
         Start();
         WaitFramed(*window);
-        const QString l = lang[0] == '0' ? "es" : "en";
+        SetWindowScale(*window, scale);
+        const QString l = QString(lang[0] == '0' ? "es" : "en") +
+                          (scale == 1.0 ? QString() : QString("-%1").arg(qRound(scale * 100)));
         Save("main-" + l);
         SetMatchActive(game(), false);
         Shoot("options-practice-" + l, [&] { RunOptions(game(), window.get()); });
@@ -69,6 +80,10 @@ TEST_F(Pictures, DISABLED_Screenshots) {
             result.Prepare(MatchResult{true, 101, 40}, "Corvanda");
             result.exec();
         });
+        if (scale != 1.0)  // rows and strike marks to look at
+            EditMatch(game(), [](Match& m) {
+                for (const Points points : {Points{12, 5}, Points{3, 20}, Points{40, 0}}) m.WriteSheetRow(points);
+            });
         Shoot("scoresheet-" + l, [&] {
             ScoreSheetDialog sheet(game(), window.get());
             sheet.exec();

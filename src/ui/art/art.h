@@ -41,6 +41,11 @@ const QPixmap& ComputerPicture(qreal ratio);
 const QPixmap& SmilingFace(qreal ratio);
 const QPixmap& SadFace(qreal ratio);
 
+// The message boxes' question and exclamation icons, 32 x 32, for a box at a scale the style's
+// own pictures do not come in.
+const QPixmap& QuestionIcon(qreal ratio);
+const QPixmap& ExclamationIcon(qreal ratio);
+
 // The program's icon picture (a row of grey tiles with black pips falling against each other),
 // square of the given size, and the About box's logo, 100 x 32.
 QPixmap ProgramIcon(int size, qreal ratio);

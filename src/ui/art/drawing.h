@@ -13,7 +13,7 @@ namespace corvanda::art {
 
 enum class Element {
     Face, FaceDown, Outline, HintMarker, DragIcon, DropSign, NoDropSign,
-    SpeechBalloon, Computer, SmilingFace, SadFace, ProgramIcon, Logo
+    SpeechBalloon, Computer, SmilingFace, SadFace, ProgramIcon, Logo, QuestionIcon, ExclamationIcon
 };
 
 // One cached picture: which element, and for the element's variants style, value and turned.

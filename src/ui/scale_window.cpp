@@ -1,0 +1,81 @@
+#include "ui/scale_window.h"
+
+#include <QLayout>
+#include <QVariant>
+#include <algorithm>
+
+#include "ui/window_scale.h"
+
+namespace corvanda::ui {
+namespace {
+
+constexpr char kDesignGeometry[] = "corvandaDesignGeometry";
+constexpr char kDesignSize[] = "corvandaDesignSize";
+constexpr char kDesignFont[] = "corvandaDesignFont";
+
+// The value kept on the widget under `name`; `now` is kept and given the first time.
+QVariant Design(QWidget& widget, const char* name, const QVariant& now) {
+    const QVariant kept = widget.property(name);
+    if (kept.isValid()) return kept;
+    widget.setProperty(name, now);
+    return now;
+}
+
+// Only a font set on the widget itself: one it inherits follows its parent's, already scaled.
+// The window's is scaled all the same, for the children that inherit it.
+void ScaleFont(QWidget& widget, qreal scale) {
+    if (!widget.isWindow() && !widget.testAttribute(Qt::WA_SetFont)) return;
+    const QFont design = Design(widget, kDesignFont, widget.font()).value<QFont>();
+    const QFont scaled = ScaledFont(design, scale);
+    QFont font = widget.font();  // keeps what was set since, such as a caption's narrowing
+    if (design.pixelSize() > 0)
+        font.setPixelSize(scaled.pixelSize());
+    else
+        font.setPointSizeF(scaled.pointSizeF());
+    if (font != widget.font()) widget.setFont(font);
+}
+
+void ScaleGeometry(QWidget& widget, qreal scale) {
+    const QRect place = ScaledRect(Design(widget, kDesignGeometry, widget.geometry()).toRect(), scale);
+    if (widget.geometry() != place) widget.setGeometry(place);
+}
+
+bool PlacedByLayout(const QWidget& parent, QWidget& child) {
+    return parent.layout() != nullptr && parent.layout()->indexOf(&child) >= 0;
+}
+
+void ScaleChildren(QWidget& parent, qreal scale) {
+    for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow()) continue;
+        ScaleFont(*child, scale);
+        if (!PlacedByLayout(parent, *child)) ScaleGeometry(*child, scale);
+        ScaleChildren(*child, scale);
+    }
+}
+
+}  // namespace
+
+QRect ScaledRect(const QRect& design, qreal scale) {
+    const QPoint topLeft(qRound(design.x() * scale), qRound(design.y() * scale));
+    const QPoint end(qRound((design.x() + design.width()) * scale), qRound((design.y() + design.height()) * scale));
+    return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
+}
+
+QFont ScaledFont(QFont design, qreal scale) {
+    if (design.pixelSize() > 0)
+        design.setPixelSize(std::max(1, qRound(design.pixelSize() * scale)));
+    else
+        design.setPointSizeF(design.pointSizeF() * scale);
+    return design;
+}
+
+void ScaleWindow(QWidget& window, qreal scale) {
+    ScaleFont(window, scale);
+    const QSize size = ScaledRect({QPoint(0, 0), Design(window, kDesignSize, window.size()).toSize()}, scale).size();
+    if (window.size() != size || window.minimumSize() != size || window.maximumSize() != size)
+        window.setFixedSize(size);
+    ScaleChildren(window, scale);
+    SetWindowScale(window, scale);
+}
+
+}  // namespace corvanda::ui

@@ -1,0 +1,26 @@
+#pragma once
+// Lays one of the game's windows out at a scale: every child where its design place times the
+// scale falls, every font its design size times the scale, the window's fixed size likewise.
+// The design values are taken from each widget the first time and kept on it, so a window
+// shown again at another scale is laid out afresh from them and never drifts.
+
+#include <QFont>
+#include <QRect>
+#include <QWidget>
+
+namespace corvanda::ui {
+
+// Lays the window out at `scale` and keeps the scale on it, where WindowScale(window) and
+// WindowScale of its children read it (its painting, a caption fitted later). Children a layout
+// places keep their places, and child windows are left to themselves; a child that inherits its
+// font gets its parent's scaled one.
+void ScaleWindow(QWidget& window, qreal scale);
+
+// A design rectangle at a scale. Each edge is scaled and rounded on its own, so that things that
+// met or overlapped by a pixel at the design size still do.
+QRect ScaledRect(const QRect& design, qreal scale);
+
+// A design font at a scale (pixel or point size, whichever it is given in).
+QFont ScaledFont(QFont design, qreal scale);
+
+}  // namespace corvanda::ui
