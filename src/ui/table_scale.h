@@ -22,13 +22,10 @@ public:
     // A design rectangle on the client area. Each edge is rounded on its own, so rectangles that
     // meet in the design meet on the screen, and a picture fills whole pixels.
     QRect Place(const QRect& design) const;
-    int Length(int design) const;
     // The transform from design pixels to the client area, for text and lines.
     QTransform Transform() const;
 
 private:
-    int Edge(int design, int origin) const;
-
     qreal factor_ = 1.0;
     QPoint origin_;
 };

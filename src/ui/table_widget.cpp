@@ -8,6 +8,7 @@
 
 #include "core/places.h"
 #include "ui/art/art.h"
+#include "ui/scale_window.h"
 #include "ui/table_accessibility.h"
 #include "ui/ui_style.h"
 
@@ -72,7 +73,7 @@ void TableWidget::resizeEvent(QResizeEvent*) {
     const qreal before = scale_.Factor();
     scale_ = TableScale(size());
     drawButton_->setGeometry(Scaled(kDrawButton));
-    drawButton_->setFont(ArialBold(scale_.Length(kPx825pt)));
+    drawButton_->setFont(ScaledFont(ArialBold(kPx825pt), scale_.Factor()));
     NotifyTableChanged(*this);  // every item's rectangle moved
     if (scale_.Factor() != before) emit ScaleChanged(scale_.Factor());
 }

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <cmath>
 
@@ -131,6 +132,29 @@ TEST_F(TableScaleTest, SizeMenuSizesTheTableAndChecksTheSize) {
     }
     ResizeTable({700, 400});  // by hand, to a size of none of them
     for (const char* other : {"Size_100", "Size_150", "Size_200"}) EXPECT_FALSE(ItemNamed(*window, other)->isChecked());
+}
+
+// A size chosen from the menu is the size every other window opens at: the About box, and the
+// exit question, a message box.
+TEST_F(TableScaleTest, OtherWindowsOpenAtTheSizeChosen) {
+    Start();
+    ItemNamed(*window, "Size_200")->trigger();
+    QCoreApplication::processEvents();
+    QSize about;
+    OnModal([&about](QWidget* modal) {
+        about = modal->size();
+        modal->close();
+    });
+    ItemNamed(*window, "Acerca")->trigger();
+    EXPECT_EQ(about, QSize(520, 344));
+
+    int questionFont = 0;
+    OnModal([&questionFont](QWidget* modal) {
+        questionFont = modal->findChild<QPushButton*>()->font().pixelSize();
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click();
+    });
+    ItemNamed(*window, "Menu1_4")->trigger();
+    EXPECT_EQ(questionFont, 22);
 }
 
 // The scale is kept across runs as a whole percentage, and a stored text that is no percentage
