@@ -1,6 +1,8 @@
 #include "ui/scale_window.h"
 
+#include <QAbstractButton>
 #include <QLayout>
+#include <QProxyStyle>
 #include <QVariant>
 #include <algorithm>
 
@@ -40,16 +42,57 @@ void ScaleGeometry(QWidget& widget, qreal scale) {
     if (widget.geometry() != place) widget.setGeometry(place);
 }
 
+// The style's check and option indicators are drawn at the size it gives for them; so that they
+// grow with the captions beside them, their sizes and spacing are the style's own times the scale.
+class ScaledIndicators final : public QProxyStyle {
+public:
+    explicit ScaledIndicators(QObject* owner) { setParent(owner); }
+    void SetScale(qreal scale) { scale_ = scale; }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+            case PM_IndicatorWidth:
+            case PM_IndicatorHeight:
+            case PM_ExclusiveIndicatorWidth:
+            case PM_ExclusiveIndicatorHeight:
+            case PM_CheckBoxLabelSpacing:
+            case PM_RadioButtonLabelSpacing: return qRound(base * scale_);
+            default: return base;
+        }
+    }
+
+private:
+    qreal scale_ = 1.0;
+};
+
+// Buttons that draw an indicator (check boxes and option buttons) get the window's scaled
+// indicators; at the design size a button keeps the style it has until it was once scaled.
+void ScaleIndicators(QWidget& window, QWidget& child, qreal scale) {
+    auto* button = qobject_cast<QAbstractButton*>(&child);
+    if (button == nullptr || !(child.inherits("QCheckBox") || child.inherits("QRadioButton"))) return;
+    auto* style = window.findChild<ScaledIndicators*>(QString(), Qt::FindDirectChildrenOnly);
+    if (style == nullptr) {
+        if (scale == 1.0) return;
+        style = new ScaledIndicators(&window);
+    }
+    style->SetScale(scale);
+    if (child.style() != style) child.setStyle(style);
+    child.updateGeometry();
+    child.update();
+}
+
 bool PlacedByLayout(const QWidget& parent, QWidget& child) {
     return parent.layout() != nullptr && parent.layout()->indexOf(&child) >= 0;
 }
 
-void ScaleChildren(QWidget& parent, qreal scale) {
+void ScaleChildren(QWidget& window, QWidget& parent, qreal scale) {
     for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow()) continue;
         ScaleFont(*child, scale);
+        ScaleIndicators(window, *child, scale);
         if (!PlacedByLayout(parent, *child)) ScaleGeometry(*child, scale);
-        ScaleChildren(*child, scale);
+        ScaleChildren(window, *child, scale);
     }
 }
 
@@ -74,7 +117,7 @@ void ScaleWindow(QWidget& window, qreal scale) {
     const QSize size = ScaledRect({QPoint(0, 0), Design(window, kDesignSize, window.size()).toSize()}, scale).size();
     if (window.size() != size || window.minimumSize() != size || window.maximumSize() != size)
         window.setFixedSize(size);
-    ScaleChildren(window, scale);
+    ScaleChildren(window, window, scale);
     SetWindowScale(window, scale);
 }
 

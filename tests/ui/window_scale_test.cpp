@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 #include <map>
 
@@ -128,6 +129,11 @@ TEST_P(ScaledWindows, OpenAtTheTablesScale) {
         for (const QAbstractButton* option : modal->findChildren<QAbstractButton*>())
             if (!qobject_cast<const QPushButton*>(option)) {
                 EXPECT_LE(option->sizeHint().width(), option->width()) << option->objectName().toStdString();
+                // Its indicator grows with its caption.
+                for (const auto metric : {QStyle::PM_IndicatorWidth, QStyle::PM_ExclusiveIndicatorHeight})
+                    EXPECT_EQ(option->style()->pixelMetric(metric, nullptr, option),
+                              qRound(QApplication::style()->pixelMetric(metric) * s))
+                        << option->objectName().toStdString();
             }
         modal->close();
     });
