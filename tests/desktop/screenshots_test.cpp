@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <string>
 
 #include "desktop.h"
 #include "support/setup.h"
@@ -17,7 +18,6 @@
 #include "ui/statistics_dialog.h"
 #include "ui/styles_dialog.h"
 #include "ui/window_fixture.h"
-#include "ui/window_scale.h"
 
 namespace corvanda::ui::testing {
 namespace {
@@ -55,9 +55,9 @@ void Pictures::ShootAll(qreal scale) {
         for (const char* count : {"W1", "L1", "W2", "L2", "W3", "L3"}) store.Write(section::Stats, count, "5000");
         store.Write(section::Forms, "F1T", "1500");
         store.Write(section::Forms, "F1L", "1500");
+        store.Write(section::Forms, key::Scale, std::to_string(qRound(scale * 100)));
         Start();
         WaitFramed(*window);
-        SetWindowScale(*window, scale);
         const QString l = QString(lang[0] == '0' ? "es" : "en") +
                           (scale == 1.0 ? QString() : QString("-%1").arg(qRound(scale * 100)));
         Save("main-" + l);
