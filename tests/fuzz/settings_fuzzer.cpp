@@ -38,7 +38,7 @@ const Key kKeys[] = {
     {section::Options, key::Reserve},  {section::Stats, "W1"},        {section::Stats, "L1"},
     {section::Stats, "W2"},        {section::Stats, "L2"},          {section::Stats, "W3"},
     {section::Stats, "L3"},        {section::GameTo, "0"},          {section::GameTo, "1"},
-    {section::GameTo, "2"},
+    {section::GameTo, "2"},        {section::Forms, key::Scale},
 };
 
 #define Require(holds) Check((holds), #holds)
@@ -74,6 +74,8 @@ void CheckReadersAccept(const MemorySettingsStore& store) {
     Require(style >= 0 && style <= 9);
     const int draws = DrawLimit(store);
     Require(draws >= 0 && draws <= 13);
+    const int scale = ScalePercent(store);
+    Require(scale >= kMinScalePercent && scale <= kMaxScalePercent);
     for (int type = 0; type <= 2; ++type) {
         const int choice = GameToChoice(store, type);
         Require(choice >= 0 && choice <= 2);

@@ -219,6 +219,26 @@ class Player:
                 pump(0.02)
                 return
 
+    def end_offered(self, start):
+        return any(e[0].startswith(("object:state-changed:focused", "focus:")) and e[1].startswith("Extremo")
+                   for e in events[start:])
+
+    def lay(self, target, count, start):
+        """Enter on the hand's tile `target`; a second Enter once both ends are offered. True when
+        the game answered: the tile went, a window opened, or the ends were offered."""
+        key("Home")
+        for _ in range(target):
+            key("Right")
+        key("Return")
+        for _ in range(75):
+            pump(0.02)
+            if len(children(self.hand())) != count or self.open_dialog():
+                return True
+            if self.end_offered(start):
+                key("Return")  # it fits both ends: the left one, which has the focus
+                return True
+        return False
+
     def move(self):
         tiles = children(self.hand())
         names = [t.name for t in tiles]
@@ -237,13 +257,11 @@ class Player:
                     self.check(len(children(self.hand())) == len(names) + 1, "the hand grew by the tile heard")
             return "draw"
         target = playable[0]
-        key("Home")
-        for _ in range(target):
-            key("Right")
-        key("Return")
-        pump(0.1)
-        if len(children(self.hand())) == len(names) and self.open_dialog() is None:
-            key("Return")  # it fits both ends: the left one, which has the focus
+        # Keys that come while a closing window is still modal are not the table's; a reader
+        # presses them again when nothing was heard.
+        for _ in range(2):
+            if self.lay(target, len(names), start):
+                break
         self.wait_quiet(start)
         removed = [e for e in events[start:] if e[0] == "object:children-changed:remove" and e[2] == "list"]
         self.check(removed or len(names) == 1,
@@ -258,7 +276,7 @@ def play_match():
     for kind in ("object:children-changed", "object:property-change", "object:state-changed", "focus:"):
         pyatspi.Registry.registerEventListener(on_event, kind)
     player = Player()
-    deadline = time.time() + 100
+    deadline = time.time() + 150
     computer_moves = 0
     while time.time() < deadline:
         pump(0.02)
