@@ -126,7 +126,8 @@ void MainWindow::BuildSizeMenu() {
 void MainWindow::Start() {
     game_.Initialize();
     Recaption();
-    ShowAtScale(ScalePercent(store_) / 100.0);  // sized before it is placed
+    // Sized before it is placed; a size kept from a larger screen is brought down to this one's.
+    ShowAtScale(std::min(ScalePercent(store_), FitPercent()) / 100.0);
     PlaceFromStore(*this, store_, kTopKey, kLeftKey);
     game_.LoadStyleFaces(TileStyle(store_));
     show();
@@ -176,7 +177,7 @@ int MainWindow::FitPercent() const {
     if (on == nullptr) return kMinScalePercent;
     const QRect free = on->availableGeometry();
     const QSize frame = frameGeometry().size() - geometry().size();
-    const int bar = menuBar()->height();
+    const int bar = menuBar()->sizeHint().height();
     const qreal across = qreal(free.width() - frame.width()) / kClientWidth;
     const qreal down = qreal(free.height() - frame.height() - bar) / kClientHeight;
     const int percent = static_cast<int>(std::floor(100 * std::min(across, down)));

@@ -95,5 +95,15 @@ TEST_F(WindowSizeTest, ComesBackAtItsSizeAndPlace) {
     EXPECT_EQ(table().size(), QSize(944, 459));
 }
 
+// A size kept from a larger screen opens at the largest that fits this one, frame and all.
+TEST_F(WindowSizeTest, SizeKeptFromALargerScreenFitsThisOne) {
+    store.Write(section::Forms, "Escala", "400");
+    Start();
+    ASSERT_TRUE(WaitFramed(*window));
+    EXPECT_TRUE(FreeArea().contains(FrameOf(*window))) << FrameOf(*window).width() << "x" << FrameOf(*window).height();
+    ExpectTableFills();
+    EXPECT_GT(table().Scale().Factor(), 1.9);
+}
+
 }  // namespace
 }  // namespace corvanda::ui::testing

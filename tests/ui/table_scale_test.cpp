@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <cmath>
 
@@ -157,11 +158,13 @@ TEST_F(TableScaleTest, OtherWindowsOpenAtTheSizeChosen) {
     EXPECT_EQ(questionFont, 22);
 }
 
-// The scale is kept across runs as a whole percentage, and a stored text that is no percentage
-// from 100 to 400 starts the game at its design size.
+// The scale is kept across runs as a whole percentage, brought down to what fits the screen (800
+// pixels wide here), and a stored text that is no percentage from 100 to 400 starts the game at
+// its design size.
 TEST_F(TableScaleTest, StoredScaleComesBackAndOddTextsStartAtDesignSize) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().width(), 800);
     const std::pair<std::string_view, QSize> cases[] = {
-        {"150", {944, 459}}, {"137", {862, 419}}, {"400", {2516, 1224}}, {"99", {629, 306}}, {"abc", {629, 306}},
+        {"110", {692, 337}}, {"120.4", {755, 367}}, {"400", {799, 389}}, {"99", {629, 306}}, {"abc", {629, 306}},
         {"1e3", {629, 306}}};
     for (const auto& [stored, client] : cases) {
         store = MemorySettingsStore();
@@ -169,7 +172,6 @@ TEST_F(TableScaleTest, StoredScaleComesBackAndOddTextsStartAtDesignSize) {
         Start();
         QCoreApplication::processEvents();
         EXPECT_EQ(table().size(), client) << stored;
-        EXPECT_EQ(ScalePercent(store), std::lround(100.0 * client.width() / 629)) << stored;
         window.reset();
     }
     store = MemorySettingsStore();
