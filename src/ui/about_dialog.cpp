@@ -9,7 +9,6 @@
 #include "ui/scale_window.h"
 #include "ui/ui_style.h"
 #include "ui/window_place.h"
-#include "ui/window_scale.h"
 
 namespace corvanda::ui {
 namespace {
@@ -66,16 +65,14 @@ AboutDialog::AboutDialog(const SettingsStore& store, QWidget* parent) : QDialog(
     ok->setFont(ArialBold(kPx825pt));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    ScaleWindow(*this, WindowScale(parent));
+    ScaleWindow(*this);
     CentreOnScreen(*this);  // before it shows: the window manager then puts the frame just there
 }
 
 void AboutDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const qreal scale = WindowScale(this);
-    painter.scale(scale, scale);
-    const qreal ratio = devicePixelRatioF() * scale;
+    const qreal ratio = PaintAtScale(painter, *this);
     painter.drawPixmap(kIcon, art::ProgramIcon(kIcon.width(), ratio));
     painter.drawPixmap(kLogo, art::Logo(ratio));
 }

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLayout>
 #include <QMenuBar>
 #include <QPixmapCache>
 #include <QScreen>

@@ -7,7 +7,6 @@
 #include "ui/scale_window.h"
 #include "ui/ui_style.h"
 #include "ui/window_place.h"
-#include "ui/window_scale.h"
 
 namespace corvanda::ui {
 
@@ -33,17 +32,14 @@ void NoticeDialog::Prepare(const QString& text, const QString& caption) {
     setWindowTitle(caption);
     text_->setText(text);
     ok_->setText(TrQ(Text::OkButton, StoredLanguage(store_)));
-    ScaleWindow(*this, WindowScale(parentWidget()));  // the table's scale may have changed since the last notice
+    ScaleWindow(*this);  // the table's scale may have changed since the last notice
     CentreOnScreen(*this);  // before it shows: the window manager then puts the frame just there
 }
 
 void NoticeDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // Pictures rendered at the scale too, each shown pixel for pixel in its scaled place.
-    const qreal scale = WindowScale(this);
-    painter.scale(scale, scale);
-    const qreal ratio = devicePixelRatioF() * scale;
+    const qreal ratio = PaintAtScale(painter, *this);
     painter.drawPixmap(QRect(32, 8, 145, 51), art::SpeechBalloon(ratio));
     painter.drawPixmap(QRect(8, 56, 32, 32), art::ComputerPicture(ratio));
 }

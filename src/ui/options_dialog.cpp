@@ -75,7 +75,7 @@ OptionsDialog::OptionsDialog(Game& game, QWidget* parent) : QDialog(parent), gam
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     BuildControls();
-    ScaleWindow(*this, WindowScale(parent));  // before it is filled and placed with its size
+    ScaleWindow(*this);  // before it is filled and placed with its size
     ConnectControls();
     Fill();
 }

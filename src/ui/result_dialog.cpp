@@ -7,7 +7,6 @@
 #include "ui/scale_window.h"
 #include "ui/ui_style.h"
 #include "ui/window_place.h"
-#include "ui/window_scale.h"
 
 namespace corvanda::ui {
 namespace {
@@ -46,16 +45,14 @@ void ResultDialog::Prepare(const MatchResult& result, const QString& caption) {
                     QString::number(result.computerTotal));
     ok_->setText(TrQ(Text::OkButton, lang));
     update();
-    ScaleWindow(*this, WindowScale(parentWidget()));  // the table's scale may have changed since the last match
+    ScaleWindow(*this);  // the table's scale may have changed since the last match
     CentreOnScreen(*this);  // before it shows: the window manager then puts the frame just there
 }
 
 void ResultDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const qreal scale = WindowScale(this);
-    painter.scale(scale, scale);
-    const qreal ratio = devicePixelRatioF() * scale;
+    const qreal ratio = PaintAtScale(painter, *this);
     // Both faces tell the same: two smiles for a win, two sad faces for a loss.
     const QPixmap& face = playerWon_ ? art::SmilingFace(ratio) : art::SadFace(ratio);
     painter.drawPixmap(QRect(8, 24, 32, 32), face);

@@ -98,10 +98,18 @@ void ScaleChildren(QWidget& window, QWidget& parent, qreal scale) {
 
 }  // namespace
 
+void ScaleWindow(QWidget& window) { ScaleWindow(window, WindowScale(window.parentWidget())); }
+
 QRect ScaledRect(const QRect& design, qreal scale) {
     const QPoint topLeft(qRound(design.x() * scale), qRound(design.y() * scale));
     const QPoint end(qRound((design.x() + design.width()) * scale), qRound((design.y() + design.height()) * scale));
     return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
+}
+
+qreal PaintAtScale(QPainter& painter, const QWidget& widget) {
+    const qreal scale = WindowScale(&widget);
+    painter.scale(scale, scale);
+    return widget.devicePixelRatioF() * scale;
 }
 
 QFont ScaledFont(QFont design, qreal scale) {

@@ -5,6 +5,7 @@
 // shown again at another scale is laid out afresh from them and never drifts.
 
 #include <QFont>
+#include <QPainter>
 #include <QRect>
 #include <QWidget>
 
@@ -16,9 +17,18 @@ namespace corvanda::ui {
 // font gets its parent's scaled one.
 void ScaleWindow(QWidget& window, qreal scale);
 
+// The same at the scale of the window it belongs to (its parent's), taken afresh each time: a
+// window shown again follows the table's scale at that showing.
+void ScaleWindow(QWidget& window);
+
 // A design rectangle at a scale. Each edge is scaled and rounded on its own, so that things that
 // met or overlapped by a pixel at the design size still do.
 QRect ScaledRect(const QRect& design, qreal scale);
+
+// Sets the painter of `widget` to draw in design pixels at the scale of its window, and gives the
+// pixel ratio its pictures are to be rendered at (the screen's times the scale), so that each is
+// shown pixel for pixel in its scaled place.
+qreal PaintAtScale(QPainter& painter, const QWidget& widget);
 
 // A design font at a scale (pixel or point size, whichever it is given in).
 QFont ScaledFont(QFont design, qreal scale);

@@ -7,7 +7,6 @@
 #include "ui/score_sheet_accessibility.h"
 #include "ui/ui_style.h"
 #include "ui/window_place.h"
-#include "ui/window_scale.h"
 
 namespace corvanda::ui {
 namespace {
@@ -53,7 +52,7 @@ void ScoreSheetDialog::Prepare() {
     ok_->setText(TrQ(Text::OkButton, lang));
     headPlayer_->setText(TrQ(Text::ScoreHeadPlayer, lang));
     headComputer_->setText(TrQ(Text::ScoreHeadComputer, lang));
-    ScaleWindow(*this, WindowScale(parentWidget()));  // the table's scale at this showing
+    ScaleWindow(*this);  // the table's scale at this showing
     CentreOnScreen(*this);
     NotifyScoreSheetChanged(*this);
 }
@@ -70,8 +69,7 @@ void ScoreSheetDialog::changeEvent(QEvent* event) {
 
 void ScoreSheetDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const qreal scale = WindowScale(this);
-    painter.scale(scale, scale);
+    PaintAtScale(painter, *this);
     DrawEtchedFrame(painter, kFrame);
     painter.translate(kFrame.topLeft());
     painter.fillRect(QRect(QPoint(8, 40), QPoint(120, 40)), Qt::black);

@@ -81,7 +81,7 @@ StatisticsDialog::StatisticsDialog(SettingsStore& store, QWidget* parent)
     BuildHeads(lang);
     BuildCells();
     BuildButtons(lang);
-    ScaleWindow(*this, WindowScale(parent));
+    ScaleWindow(*this);
     Fill();
     CentreOnScreen(*this);  // before it shows: the window manager then puts the frame just there
 }
@@ -139,8 +139,7 @@ void StatisticsDialog::Clear() {
 
 void StatisticsDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const qreal scale = WindowScale(this);
-    painter.scale(scale, scale);
+    PaintAtScale(painter, *this);
     // Lines of whole pixels, which stay whole at the scale. The light lines first, so that the
     // dark ones cross over them.
     const auto row = [&painter](int y, const QColor& colour) {

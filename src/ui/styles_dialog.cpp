@@ -11,7 +11,6 @@
 #include "ui/scale_window.h"
 #include "ui/ui_style.h"
 #include "ui/window_place.h"
-#include "ui/window_scale.h"
 
 namespace corvanda::ui {
 namespace {
@@ -45,9 +44,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        const qreal scale = WindowScale(this);
-        painter.scale(scale, scale);
-        const qreal ratio = devicePixelRatioF() * scale;
+        const qreal ratio = PaintAtScale(painter, *this);
         for (int v = 0; v <= 6; ++v)
             painter.drawPixmap(QRect(kFaceStep * v, 0, kFaceSize, kFaceSize), art::Face(style_, v, false, ratio));
     }
@@ -68,7 +65,7 @@ StylesDialog::StylesDialog(Game& game, QWidget* parent) : QDialog(parent), game_
     BuildFooter(lang);
     options_[TileStyle(game.Store())]->setChecked(true);
     ShowKind();
-    ScaleWindow(*this, WindowScale(parent));
+    ScaleWindow(*this);
     // Before it shows: the window manager then puts the frame's corner where it was stored.
     PlaceFromSettings();
 }

@@ -15,7 +15,6 @@ public:
     explicit TableScale(QSize size);
 
     qreal Factor() const { return factor_; }
-    QPoint Origin() const { return origin_; }
     // The client area the design takes at a scale, rounded to whole pixels.
     static QSize ClientSize(qreal factor);
 

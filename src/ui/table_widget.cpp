@@ -67,8 +67,6 @@ TableWidget::TableWidget(Game& game, QWidget* parent) : QWidget(parent), game_(g
     InstallTableAccessibility();
 }
 
-QSize TableWidget::sizeHint() const { return {kClientWidth, kClientHeight}; }
-
 void TableWidget::resizeEvent(QResizeEvent*) {
     const qreal before = scale_.Factor();
     scale_ = TableScale(size());

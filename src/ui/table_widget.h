@@ -55,8 +55,6 @@ public:
     bool IsMarked(int cell) const;
     std::optional<int> FocusSlot() const { return focusSlot_; }
 
-    QSize sizeHint() const override;
-
 signals:
     void ScaleChanged(qreal factor);
 

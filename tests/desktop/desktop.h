@@ -1,6 +1,8 @@
 #pragma once
 // Waiting for the window manager, and looking at the screen as a person sees it.
 
+#include <gtest/gtest.h>
+
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 #include <QImage>
@@ -70,5 +72,13 @@ inline QImage Screen() {
 }
 
 inline QRect FreeArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// A frame centred on the free area, to the pixel that halving an odd size leaves.
+inline ::testing::AssertionResult CentredOnFreeArea(const QRect& frame) {
+    const QPoint off = frame.center() - FreeArea().center();
+    if (std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "frame " << frame.width() << "x" << frame.height() << " at " << frame.x()
+                                         << "," << frame.y() << " is " << off.x() << "," << off.y() << " off centre";
+}
 
 }  // namespace corvanda::ui::testing

@@ -97,8 +97,8 @@ void Pictures::ShootAll(qreal scale) {
                                     Icon::Question);
         });
         Shoot("box-terminate-" + l, [&] {
-            window->ShellPort().Ask("El juego actual sera terminado para reflejar los cambios",
-                                    Tr(Text::Caption, language), Buttons::OkCancel, Icon::Exclamation);
+            window->ShellPort().Ask(Tr(Text::OptionsEndMatch, language), Tr(Text::Caption, language),
+                                    Buttons::OkCancel, Icon::Exclamation);
         });
         window->hide();
     }

@@ -56,16 +56,9 @@ protected:
         EXPECT_TRUE(WaitFramed(*window));
         const QRect frame = FrameOf(*window);
         const QRect client = window->geometry();
-        AnswerExit();
+        AnswerYes();
         window->close();
         return Stored("F1T", "F1L", frame, client);
-    }
-
-    void AnswerExit() {
-        OnModal([](QWidget* modal) {
-            for (QPushButton* b : modal->findChildren<QPushButton*>())
-                if (b->text() == "Si" || b->text() == "Sí" || b->text() == "Yes") b->click();
-        });
     }
 
     // Five openings and closings give the same place every time, and the first is where the
@@ -102,9 +95,7 @@ TEST_F(DesktopTest, MainWindowCentredWhenItsPlaceCannotBeUsedAndStaysThere) {
     store.Write(section::Forms, "F1L", "40000");
     ExpectFiveAlike([&] {
         const Opening o = MainWindowOnce();
-        const QPoint off = o.frame.center() - FreeArea().center();
-        EXPECT_LE(std::abs(off.x()), 1) << o;
-        EXPECT_LE(std::abs(off.y()), 1) << o;
+        EXPECT_TRUE(CentredOnFreeArea(o.frame)) << o;
         return o;
     });
 }
@@ -116,9 +107,7 @@ TEST_F(DesktopTest, CentreCommandCentresTheFrame) {
     ASSERT_TRUE(WaitFramed(*window));
     window->findChild<QAction*>("Menu1_1")->trigger();
     QTest::qWait(100);
-    const QPoint off = FrameOf(*window).center() - FreeArea().center();
-    EXPECT_LE(std::abs(off.x()), 1);
-    EXPECT_LE(std::abs(off.y()), 1);
+    EXPECT_TRUE(CentredOnFreeArea(FrameOf(*window)));
 }
 
 struct KeptCase {
@@ -172,9 +161,7 @@ TEST_P(Centred, FrameInTheMiddleOfTheFreeArea) {
     ASSERT_TRUE(WaitFramed(*window));
     const QRect frame = WhileOpen([&] { GetParam().run(game(), window.get()); }, GetParam().closeWith);
     ASSERT_FALSE(frame.isNull());
-    const QPoint off = frame.center() - FreeArea().center();
-    EXPECT_LE(std::abs(off.x()), 1) << "frame at " << frame.x() << "," << frame.y();
-    EXPECT_LE(std::abs(off.y()), 1) << "frame at " << frame.x() << "," << frame.y();
+    EXPECT_TRUE(CentredOnFreeArea(frame));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -15,13 +15,6 @@ namespace {
 
 class WindowSizeTest : public WindowTest {
 protected:
-    void AnswerExitYes() {
-        OnModal([](QWidget* modal) {
-            for (QPushButton* b : modal->findChildren<QPushButton*>())
-                if (b->text() == "Si" || b->text() == "Sí" || b->text() == "Yes") b->click();
-        });
-    }
-
     // The table fills the client area below the menu bar at the largest scale that fits.
     void ExpectTableFills() {
         const QSize client = table().size();
@@ -65,9 +58,7 @@ TEST_F(WindowSizeTest, FitToScreenFitsTheFrameAndCentresIt) {
     ASSERT_TRUE(WaitFramed(*window));
     const QRect frame = FrameOf(*window);
     EXPECT_TRUE(FreeArea().contains(frame)) << frame.width() << "x" << frame.height();
-    const QPoint off = frame.center() - FreeArea().center();
-    EXPECT_LE(std::abs(off.x()), 1);
-    EXPECT_LE(std::abs(off.y()), 1);
+    EXPECT_TRUE(CentredOnFreeArea(frame));
     ExpectTableFills();
     EXPECT_GT(table().Scale().Factor(), 1.9);
     EXPECT_TRUE(window->findChild<QAction*>("Size_fit")->isChecked());
@@ -84,7 +75,7 @@ TEST_F(WindowSizeTest, ComesBackAtItsSizeAndPlace) {
     window->findChild<QAction*>("Size_150")->trigger();
     ASSERT_TRUE(WaitFramed(*window));
     const QRect before = FrameOf(*window);
-    AnswerExitYes();
+    AnswerYes();
     window->close();
     EXPECT_EQ(store.Read(section::Forms, "Escala"), "150");
     window.reset();

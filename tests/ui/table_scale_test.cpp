@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTest>
 #include <cmath>
+#include <tuple>
 
 #include "core/places.h"
 #include "pixels.h"
@@ -121,15 +122,15 @@ TEST_F(TableScaleTest, TwiceTheSizeIsTheSamePictureDrawnSharp) {
 // windows its scale.
 TEST_F(TableScaleTest, SizeMenuSizesTheTableAndChecksTheSize) {
     Start();
-    const std::pair<const char*, QSize> cases[] = {
-        {"Size_150", {944, 459}}, {"Size_200", {1258, 612}}, {"Size_100", {629, 306}}};
-    for (const auto& [item, client] : cases) {
+    const std::tuple<const char*, QSize, qreal> cases[] = {
+        {"Size_150", {944, 459}, 1.5}, {"Size_200", {1258, 612}, 2.0}, {"Size_100", {629, 306}, 1.0}};
+    for (const auto& [item, client, factor] : cases) {
         ItemNamed(*window, item)->trigger();
         QCoreApplication::processEvents();
         EXPECT_EQ(table().size(), client) << item;
         for (const char* other : {"Size_100", "Size_150", "Size_200"})
             EXPECT_EQ(ItemNamed(*window, other)->isChecked(), std::string_view(other) == item) << item << " " << other;
-        EXPECT_DOUBLE_EQ(WindowScale(window.get()), client.width() == 629 ? 1.0 : table().Scale().Factor());
+        EXPECT_DOUBLE_EQ(WindowScale(window.get()), factor) << item;
     }
     ResizeTable({700, 400});  // by hand, to a size of none of them
     for (const char* other : {"Size_100", "Size_150", "Size_200"}) EXPECT_FALSE(ItemNamed(*window, other)->isChecked());
@@ -177,7 +178,7 @@ TEST_F(TableScaleTest, StoredScaleComesBackAndOddTextsStartAtDesignSize) {
     store = MemorySettingsStore();
     Start();
     ResizeTable({862, 600});
-    OnModal([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); });
+    AnswerYes();
     window->close();
     EXPECT_EQ(ReadSetting(store, section::Forms, key::Scale, ""), "137");
 }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
 #include <QTimer>
 #include <functional>
@@ -54,6 +55,11 @@ inline void OnModal(std::function<void(QWidget*)> act) {
         act(modal);
     });
     poll->start();
+}
+
+// Answers Yes to the next message box, the exit question's way out.
+inline void AnswerYes() {
+    OnModal([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); });
 }
 
 // What a picture looks like once painted over the given background.
