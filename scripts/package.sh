@@ -2,6 +2,11 @@
 # Set up, build a release build and make the Debian package build/release/corvanda_<version>_amd64.deb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+case "${1:-}" in
+  "") ;;
+  -h|--help) echo "usage: scripts/package.sh   sets up, builds and leaves build/release/corvanda_<version>_amd64.deb"; exit 0 ;;
+  *) echo "package.sh: takes no arguments, not $1" >&2; exit 2 ;;
+esac
 scripts/setup.sh package
 source scripts/stage.sh
 stage "configuring the release build (build/release)" release-configure.log cmake --preset release

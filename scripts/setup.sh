@@ -14,8 +14,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 game=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev fonts-liberation2)
-# cpack's Debian generator reads the libraries' dependencies with dpkg-shlibdeps.
-package=("${game[@]}" dpkg-dev)
+# cpack's Debian generator reads the libraries' dependencies with dpkg-shlibdeps, and each
+# file's kind with file.
+package=("${game[@]}" dpkg-dev file)
 # clang 14 builds the sanitizer run (its runtime is libclang-rt) and the fuzzer; the install
 # check validates the desktop entry, the AppStream file and the manual page; the desktop tests
 # run the windows on a private Xvfb with openbox (xprop tells when it is ready) and read the
@@ -31,7 +32,8 @@ case "${1:-}" in
   game) packages=("${game[@]}") ;;
   package) packages=("${package[@]}") ;;
   test) packages=("${test[@]}") ;;
-  *) echo "usage: scripts/setup.sh [--list] game|package|test" >&2; exit 2 ;;
+  -h|--help) echo "usage: scripts/setup.sh [--list] game|package|test"; exit 0 ;;
+  *) echo "setup.sh: no purpose ${1:-given}; usage: scripts/setup.sh [--list] game|package|test" >&2; exit 2 ;;
 esac
 [ "${CORVANDA_WITH_X:-0}" = 1 ] && packages+=(xvfb imagemagick xdotool)
 read -r -a extra <<<"${CORVANDA_EXTRA_PACKAGES:-}"

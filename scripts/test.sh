@@ -7,6 +7,11 @@
 #   CORVANDA_JOBS=N                     compile and test jobs (default: every processor)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+case "${1:-}" in
+  "") ;;
+  -h|--help) sed -n '2,/^set -euo/{/^#/s/^# \{0,1\}//p}' "$0"; exit 0 ;;
+  *) echo "test.sh: takes no arguments, not $1 (CORVANDA_QUICK and CORVANDA_JOBS choose what it runs)" >&2; exit 2 ;;
+esac
 start=$SECONDS
 scripts/setup.sh test
 source scripts/stage.sh

@@ -9,6 +9,7 @@
 #include "core/random_source.h"
 #include "ui/main_window.h"
 #include "ui/qt_settings_store.h"
+#include "ui/ui_style.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     // artwork is drawn at whatever pixel ratio the screen has.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
+    corvanda::ui::UseTheGameFace();
     QCoreApplication::setOrganizationName("Corvanda");
     QCoreApplication::setApplicationName("Corvanda");
     // Ties the windows to the installed desktop entry, whose icon and name the desktop then shows;

@@ -38,6 +38,16 @@ inline QFont SansSerifBold(int pixelSize) {
     return BoldFont(pixelSize, {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"});
 }
 
+// The face of the menus and of every text no window sets its own font for. Asked for by name, the
+// one the game installs with it: the desktop's "sans-serif" is whatever fontconfig resolves
+// first, which on a machine with that face alone is its monospaced cut.
+inline void UseTheGameFace() {
+    QFont font = QGuiApplication::font();
+    font.setFamilies({"Liberation Sans"});
+    font.setStyleHint(QFont::SansSerif);
+    QGuiApplication::setFont(font);
+}
+
 inline const QColor kTableGreen{0, 192, 0};
 inline const QColor kDialogGrey{192, 192, 192};
 inline const QColor kLabelBlue{0, 0, 192};

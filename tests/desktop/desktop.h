@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <xcb/xcb.h>
 
@@ -46,23 +47,67 @@ inline std::optional<QRect> ServerFrame(const QWidget& window) {
 // The frame as the server has it, or an empty rectangle.
 inline QRect FrameOf(const QWidget& window) { return ServerFrame(window).value_or(QRect()); }
 
-// Waits until the shown window is framed and has settled: the same frame, and the same place of
-// the window in it, on five looks in a row some 10 ms apart.
+inline xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+}
+
+inline bool HasProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ANY, 0, 4), nullptr);
+    const bool has = reply && reply->type != XCB_ATOM_NONE;
+    std::free(reply);
+    return has;
+}
+
+// Asks the window manager a question it answers in its turn (the frame a window that is never
+// shown would get) and waits for the answer. It handles what reaches it in order, so every
+// request this program made before, a move or a resize, has then been carried out.
+inline bool WindowManagerRoundTrip() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) return false;
+    xcb_connection_t* connection = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_window_t probe = xcb_generate_id(connection);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    xcb_client_message_event_t ask{};
+    ask.response_type = XCB_CLIENT_MESSAGE;
+    ask.format = 32;
+    ask.window = probe;
+    ask.type = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&ask));
+    xcb_flush(connection);
+    const bool answered = QTest::qWaitFor([&] { return HasProperty(connection, probe, extents); }, 10000);
+    xcb_destroy_window(connection, probe);
+    xcb_flush(connection);
+    return answered;
+}
+
+// True while the window is shown and framed, the game has done placing it, and Qt knows the
+// frame the server has.
+inline bool FramedAndKnown(QWidget& window) {
+    if (!window.isVisible() || window.findChild<QObject*>("CentreWhenFramed", Qt::FindDirectChildrenOnly)) return false;
+    const std::optional<QRect> frame = ServerFrame(window);
+    return frame && *frame == window.frameGeometry();
+}
+
+// Waits until the shown window is framed and settled: framed and known, and still the same
+// after the window manager has answered everything asked of it so far. Waits for what the window
+// manager does, never for a time, so a busy machine only makes it slower.
 inline bool WaitFramed(QWidget& window) {
-    QRect lastFrame;
-    QRect lastClient;
-    int same = 0;
-    return QTest::qWaitFor(
-        [&] {
-            const std::optional<QRect> frame = window.isVisible() ? ServerFrame(window) : std::nullopt;
-            if (!frame) return false;
-            const QRect client = window.geometry();
-            same = *frame == lastFrame && client == lastClient ? same + 1 : 0;
-            lastFrame = *frame;
-            lastClient = client;
-            return same >= 4;
-        },
-        5000);
+    for (int round = 0; round < 20; ++round) {
+        if (!QTest::qWaitFor([&] { return FramedAndKnown(window); }, 10000)) return false;
+        const QRect frame = FrameOf(window);
+        if (!WindowManagerRoundTrip()) return false;
+        if (QTest::qWaitFor([&] { return FramedAndKnown(window); }, 10000) && FrameOf(window) == frame) return true;
+    }
+    return false;
 }
 
 // The whole screen as it is shown, frames and all.

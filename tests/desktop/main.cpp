@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "ui/ui_style.h"
 #include "ui/window_fixture.h"
 
 namespace {
@@ -19,6 +20,7 @@ class EndLeftoverAnswers : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    corvanda::ui::UseTheGameFace();
     if (QGuiApplication::platformName() != "xcb") {
         fprintf(stderr, "desktop_tests: run on X with a window manager (tests/desktop/with_window_manager.sh), not on %s\n",
                 qPrintable(QGuiApplication::platformName()));

@@ -106,7 +106,7 @@ TEST_F(DesktopTest, CentreCommandCentresTheFrame) {
     Start();
     ASSERT_TRUE(WaitFramed(*window));
     window->findChild<QAction*>("Menu1_1")->trigger();
-    QTest::qWait(100);
+    ASSERT_TRUE(WaitFramed(*window));
     EXPECT_TRUE(CentredOnFreeArea(FrameOf(*window)));
 }
 

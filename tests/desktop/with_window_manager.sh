@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Runs a command on a private X server of its own with openbox managing its windows, as on a
-# player's desktop: title bars, frames and a window manager that places what it is asked to.
+# player's desktop: title bars, frames and a window manager that places what it is asked to, and
+# a session bus of its own, as a desktop has (with none, libdbus tries to start one with
+# dbus-launch, and leaks on the way when it cannot).
 #   tests/desktop/with_window_manager.sh COMMAND...
 # Exits 77 (a skipped test to ctest) with the reason when no X server can be started here; a
 # missing or failing openbox is a failure, since the tests are about what it does.
 set -uo pipefail
 
 skip() { echo "SKIPPED: $*; these tests need Xvfb (scripts/setup.sh test installs it)"; exit 77; }
-fail() { echo "with_window_manager.sh: $*; scripts/setup.sh test installs openbox and x11-utils" >&2; exit 1; }
+fail() { echo "with_window_manager.sh: $*; scripts/setup.sh test installs openbox, x11-utils and dbus-daemon" >&2; exit 1; }
 command -v Xvfb >/dev/null || skip "Xvfb is not installed"
 command -v openbox >/dev/null || fail "openbox is not installed"
 command -v xprop >/dev/null || fail "xprop (x11-utils) is not installed"
+if [ -z "${CORVANDA_PRIVATE_BUS:-}" ]; then
+  command -v dbus-run-session >/dev/null || fail "dbus-run-session (dbus-daemon) is not installed"
+  CORVANDA_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
 
 work=$(mktemp -d)
 server=""

@@ -15,6 +15,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import traceback
 
 SKIP = 77
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
@@ -51,22 +52,32 @@ def start_display(children):
     children.append(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
 
 
+def accessibility_bus_call(interface, method, arguments=None):
+    """Calls the accessibility bus's launcher on the session bus, as a screen reader does."""
+    from gi.repository import Gio  # pyatspi's own bindings: nothing more to install
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    return session.call_sync("org.a11y.Bus", "/org/a11y/bus", interface, method, arguments, None,
+                             Gio.DBusCallFlags.NONE, 2000, None)
+
+
 def start_accessibility_bus(children):
+    from gi.repository import GLib
     if not os.path.exists(LAUNCHER):
         skip("at-spi-bus-launcher is missing (package at-spi2-core)")
-    children.append(subprocess.Popen([LAUNCHER, "--launch-immediately"], stderr=subprocess.DEVNULL))
-    for _ in range(100):
-        if subprocess.call(["gdbus", "introspect", "--session", "--dest", "org.a11y.Bus", "--object-path",
-                            "/org/a11y/bus"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) == 0:
+    launcher = subprocess.Popen([LAUNCHER, "--launch-immediately"], stderr=subprocess.DEVNULL)
+    children.append(launcher)
+    while True:  # until the launcher answers on the bus, or is gone
+        try:
+            accessibility_bus_call("org.freedesktop.DBus.Introspectable", "Introspect")
             break
-        time.sleep(0.05)
-    else:
-        skip("the accessibility bus did not start")
+        except GLib.Error:
+            if launcher.poll() is not None:
+                skip("the accessibility bus did not start")
+            time.sleep(0.05)
     # What a screen reader does when it starts: both switches on.
     for switch in ("IsEnabled", "ScreenReaderEnabled"):
-        subprocess.check_call(["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
-                               "/org/a11y/bus", "--method", "org.freedesktop.DBus.Properties.Set",
-                               "org.a11y.Status", switch, "<true>"], stdout=subprocess.DEVNULL)
+        accessibility_bus_call("org.freedesktop.DBus.Properties", "Set",
+                               GLib.Variant("(ssv)", ("org.a11y.Status", switch, GLib.Variant("b", True))))
 
 
 def seeded_config():
@@ -78,14 +89,8 @@ def seeded_config():
     return home
 
 
-def main():
-    game = sys.argv[1]
-    inside_private_bus(game)
-    # libatspi reports a malformed signal on stderr; keep it to count them.
-    log_path = tempfile.mktemp(prefix="corvanda-reader-", suffix=".log")
-    log = open(log_path, "w")
-    os.dup2(log.fileno(), 2)
-    children = []
+def play(game, log, children):
+    """The match, with its failures; an error on the way is one of them, traceback and all."""
     try:
         start_display(children)
         start_accessibility_bus(children)
@@ -93,7 +98,9 @@ def main():
         env = dict(os.environ, XDG_CONFIG_HOME=seeded_config(), QT_QPA_PLATFORM="xcb")
         env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)  # the game must turn its bridge on itself
         children.append(subprocess.Popen([game], env=env, stdout=subprocess.DEVNULL, stderr=log))
-        failures = reader.play_match()
+        return reader.play_match()
+    except Exception:  # noqa: BLE001  (anything that stops the match is reported, never lost in the log)
+        return ["the match stopped with an error:\n" + traceback.format_exc()]
     finally:
         for child in reversed(children):
             child.terminate()
@@ -103,12 +110,26 @@ def main():
             except subprocess.TimeoutExpired:
                 child.kill()
         log.flush()
+
+
+def main():
+    game = sys.argv[1]
+    inside_private_bus(game)
+    # libatspi reports a malformed signal on stderr; keep it to count them.
+    log_path = tempfile.mktemp(prefix="corvanda-reader-", suffix=".log")
+    log = open(log_path, "w")
+    os.dup2(log.fileno(), 2)
+    failures = play(game, log, [])
     with open(log_path) as text:
-        rejected = [line for line in text if "invalid signature" in line]
+        lines = text.readlines()
+    rejected = [line for line in lines if "invalid signature" in line]
     if rejected:
         failures.append("%d signals rejected by the reader's library, first: %s" % (len(rejected), rejected[0].strip()))
     for failure in failures:
         print("FAILED: " + failure)
+    if failures and lines:
+        print("the end of the game's and the libraries' output (%s):" % log_path)
+        sys.stdout.writelines("    " + line for line in lines[-30:])
     print("log: " + log_path)
     return 1 if failures else 0
 

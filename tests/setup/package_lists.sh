@@ -22,6 +22,7 @@ for p in $game; do
   grep -qx -- "$p" <<<"$package" || fail "the package set-up lacks $p, which the game needs"
 done
 grep -qx dpkg-dev <<<"$package" || fail "the package set-up lacks dpkg-dev (dpkg-shlibdeps)"
+grep -qx file <<<"$package" || fail "the package set-up lacks file, which cpack's Debian generator runs"
 
 # Configure the release preset in a scratch folder: every package file it finds (the compiler,
 # ninja, each *_DIR of a CMake package) must come from the game's packages or what they depend on.

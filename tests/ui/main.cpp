@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "ui/ui_style.h"
 #include "window_fixture.h"
 
 namespace {
@@ -21,6 +22,7 @@ class EndLeftoverAnswers : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    corvanda::ui::UseTheGameFace();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new EndLeftoverAnswers);
     return RUN_ALL_TESTS();
