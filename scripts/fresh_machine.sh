@@ -57,6 +57,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 tree=$(mktemp -d /var/tmp/corvanda-fresh.XXXXXX)
+chmod 755 "$tree"  # a machine's root folder; the tests run some commands as another user
 logs=$(mktemp -d /var/tmp/corvanda-fresh-logs.XXXXXX)
 xvfb=""
 game=""
@@ -66,7 +67,7 @@ cleanup() {
   wait 2>/dev/null
   # Whatever was mounted into the tree goes first, so removing it can never reach the host.
   umount -R "$tree" 2>/dev/null || true
-  if findmnt -R -n "$tree" >/dev/null 2>&1 || grep -q " $tree/" /proc/mounts; then
+  if grep -q " $tree[/ ]" /proc/self/mounts; then
     echo "fresh_machine.sh: $tree still has mounts; left in place" >&2
   else
     rm -rf --one-file-system "$tree"
@@ -94,6 +95,8 @@ git -C "$tree/root/corvanda" checkout -q "$commit"
 rm -rf "$tree/root/corvanda/.git"
 line "cloning ${commit:0:12} into it" "$start"
 
+# The tree a mount of its own, so that one umount -R takes everything mounted inside it.
+mount --bind "$tree" "$tree"
 mount -t proc proc "$tree/proc"
 mount -t sysfs sys "$tree/sys"
 mount -t tmpfs -o mode=1777 shm "$tree/dev/shm"
