@@ -100,6 +100,9 @@ mount --bind "$tree" "$tree"
 mount -t proc proc "$tree/proc"
 mount -t sysfs sys "$tree/sys"
 mount -t tmpfs -o mode=1777 shm "$tree/dev/shm"
+# Terminals of the tree's own (the set-up tests give sudo one with script).
+mount -t devpts -o newinstance,ptmxmode=0666,mode=0620 devpts "$tree/dev/pts"
+mount --bind "$tree/dev/pts/ptmx" "$tree/dev/ptmx"
 
 # in_tree COMMAND: a root login's clean environment inside the tree, nothing of this shell's.
 in_tree() {

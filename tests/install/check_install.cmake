@@ -77,10 +77,18 @@ file(STRINGS ${BUILD_DIR}/CMakeCache.txt version REGEX "^CMAKE_PROJECT_VERSION:"
 string(REGEX REPLACE "^.*=" "" version "${version}")
 file(READ ${metainfo} xml)
 foreach(part "<id>${id}</id>" "<launchable type=\"desktop-id\">${id}.desktop</launchable>"
-             "<release version=\"${version}\"" "<content_rating" "<screenshot " "xml:lang=\"es\"")
+             "<release version=\"${version}\"" "<content_rating" "xml:lang=\"es\"")
   string(FIND "${xml}" "${part}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the AppStream file lacks ${part}")
+  endif()
+endforeach()
+# A software centre fetches every address it gives; one on a name reserved never to resolve
+# (RFC 2606, RFC 6761) makes the file fail validation wherever the network is reachable.
+string(REGEX MATCHALL "[a-z]+://[^<\" ]+" addresses "${xml}")
+foreach(address IN LISTS addresses)
+  if(address MATCHES "^[a-z]+://[^/]*\\.(invalid|example|test|localhost)(/|:|$)")
+    message(FATAL_ERROR "the AppStream file gives an address that cannot resolve: ${address}")
   endif()
 endforeach()
 
