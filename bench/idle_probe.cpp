@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -20,6 +19,7 @@
 
 #include <sys/resource.h>
 
+#include "command_line.h"
 #include "known_deal.h"
 #include "support/fakes.h"
 #include "ui/main_window.h"
@@ -90,8 +90,12 @@ long Of(const EventCount& c, QEvent::Type type) {
 
 int main(int argc, char** argv) {
     int seconds = 30;
-    for (int i = 1; i + 1 < argc; i += 2)
-        if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::max(1, std::atoi(argv[i + 1]));
+    const corvanda::command_line::Program commandLine{
+        "idle_probe",
+        "What the game does while it waits for the person: every paint, timer event and context\n"
+        "switch from the table's first frame on, counted for S seconds.",
+        {{"--seconds", "S", "seconds counted (default 30)", corvanda::command_line::Number(seconds, 1)}}};
+    if (const auto end = corvanda::command_line::Read(commandLine, argc, argv)) return *end;
     QApplication app(argc, argv);
     QTemporaryDir folder;
     corvanda::QtSettingsStore store(folder.filePath("corvanda.ini"));

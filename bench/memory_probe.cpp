@@ -21,6 +21,7 @@
 #include <map>
 #include <string>
 
+#include "command_line.h"
 #include "core/places.h"
 #include "support/seeded_random.h"
 #include "ui/main_window.h"
@@ -106,10 +107,14 @@ private:
 int main(int argc, char** argv) {
     long hands = 500;
     long every = 50;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--hands") == 0) hands = std::max(2L, std::atol(argv[i + 1]));
-        if (std::strcmp(argv[i], "--every") == 0) every = std::max(1L, std::atol(argv[i + 1]));
-    }
+    using corvanda::command_line::Number;
+    const corvanda::command_line::Program commandLine{
+        "memory_probe",
+        "Resident memory while the real main window plays match after match, driven as a person\n"
+        "drives it, every window it opens answered by its button.",
+        {{"--hands", "N", "hands played (default 500)", Number(hands, 2L)},
+         {"--every", "K", "the memory printed every K hands (default 50)", Number(every, 1L)}}};
+    if (const auto end = corvanda::command_line::Read(commandLine, argc, argv)) return *end;
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QTemporaryDir folder;

@@ -14,10 +14,10 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <vector>
 
+#include "command_line.h"
 #include "core/places.h"
 #include "core/settings.h"
 #include "known_deal.h"
@@ -107,8 +107,12 @@ double Percentile(std::vector<double> v, double p) {
 
 int main(int argc, char** argv) {
     int runs = 200;
-    for (int i = 1; i + 1 < argc; i += 2)
-        if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
+    const corvanda::command_line::Program commandLine{
+        "move_answer",
+        "The time from the drop of a tile to the paint of the computer's answer, in the real main\n"
+        "window on Qt's offscreen platform (or the one QT_QPA_PLATFORM names), many times over.",
+        {{"--runs", "N", "moves timed (default 200)", corvanda::command_line::Number(runs, 1)}}};
+    if (const auto end = corvanda::command_line::Read(commandLine, argc, argv)) return *end;
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -11,11 +11,18 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPalette>
-#include <cstring>
 
+#include "command_line.h"
 #include "startup_common.h"
 
 int main(int argc, char** argv) {
+    bool text = false;
+    const corvanda::command_line::Program commandLine{
+        "startup_bare",
+        "The toolkit's floor: a bare main window of the game's size and green, timed to its first\n"
+        "paint as the game's start-up is.",
+        {{"--text", "", "a menu bar of four menus and a label on the green as well", corvanda::command_line::Switch(text)}}};
+    if (const auto end = corvanda::command_line::Read(commandLine, argc, argv)) return *end;
     corvanda::bench::Milestones milestones;
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
@@ -30,7 +37,7 @@ int main(int argc, char** argv) {
     table->setAutoFillBackground(true);
     window.setCentralWidget(table);
     window.setWindowTitle("Corvanda");
-    if (argc > 1 && (std::strcmp(argv[1], "--text") == 0)) {
+    if (text) {
         for (const char* title : {"&Juego", "&Configuración", "&Idioma - Language", "&?"})
             window.menuBar()->addMenu(QString::fromUtf8(title))->addAction("Nuevo");
         auto* label = new QLabel("P1: 0", table);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "command_line.h"
 #include "core/clock_random_source.h"
 #include "core/random_source.h"
 #include "startup_common.h"
@@ -12,6 +13,12 @@
 #include "ui/qt_settings_store.h"
 
 int main(int argc, char** argv) {
+    const corvanda::command_line::Program commandLine{
+        "startup_corvanda",
+        "The game's start-up up to its first paint, on a fresh settings file: prints the milestones\n"
+        "and the peak resident memory, then ends.",
+        {}};
+    if (const auto end = corvanda::command_line::Read(commandLine, argc, argv)) return *end;
     corvanda::bench::Milestones milestones;
     // As the game's own main does.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);

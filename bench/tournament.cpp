@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "command_line.h"
 #include "computer/choose_tile.h"
 #include "computer/expert.h"
 #include "computer/table_view.h"
@@ -255,32 +256,46 @@ struct Options {
         {Level::Expert, Level::Hard}, {Level::Omniscient, Level::Hard}};
 };
 
-std::optional<Options> Parse(int argc, char** argv) {
-    Options o;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string flag = argv[i];
-        const std::string value = argv[i + 1];
-        if (flag == "--spread") o.spread = std::max(1, std::atoi(value.c_str()));
-        else if (flag == "--pairs") o.pairs = std::max(1, std::atoi(value.c_str()));
-        else if (flag == "--threads") o.threads = std::clamp(std::atoi(value.c_str()), 1, 64);
-        else if (flag == "--target") o.target = std::clamp(std::atoi(value.c_str()), 0, 2);
-        else if (flag == "--scoring") o.scoring = value == "all" ? std::vector<int>{0, 1, 2} : std::vector<int>{std::clamp(std::atoi(value.c_str()), 0, 2)};
-        else if (flag == "--pairings") {
-            o.pairings.clear();
-            std::stringstream list(value);
-            std::string item;
-            while (std::getline(list, item, ',')) {
-                const auto dash = item.find('-');
-                const auto a = LevelNamed(item.substr(0, dash));
-                const auto b = dash == std::string::npos ? std::nullopt : LevelNamed(item.substr(dash + 1));
-                if (!a || !b) return std::nullopt;
-                o.pairings.emplace_back(*a, *b);
-            }
-        } else {
-            return std::nullopt;
+// "expert-hard,hard-medium": pairs of levels, the first of each against the second.
+command_line::Reader Pairings(std::vector<std::pair<Level, Level>>& into) {
+    return [&into](std::string_view value) -> std::string {
+        const std::string wanted = "pairs of levels such as expert-hard,hard-medium (easy, medium, hard, expert, omniscient)";
+        into.clear();
+        std::stringstream list{std::string(value)};
+        for (std::string item; std::getline(list, item, ',');) {
+            const auto dash = item.find('-');
+            const auto a = LevelNamed(item.substr(0, dash));
+            const auto b = dash == std::string::npos ? std::nullopt : LevelNamed(item.substr(dash + 1));
+            if (!a || !b) return wanted;
+            into.emplace_back(*a, *b);
         }
-    }
-    return o;
+        return into.empty() ? wanted : std::string();
+    };
+}
+
+command_line::Reader Scoring(std::vector<int>& into) {
+    return [&into](std::string_view value) -> std::string {
+        int type = 0;
+        if (value == "all") into = {0, 1, 2};
+        else if (command_line::Number(type, 0, 2)(value).empty()) into = {type};
+        else return "0, 1, 2 or all";
+        return {};
+    };
+}
+
+command_line::Program CommandLine(Options& o) {
+    using command_line::Number;
+    return {"tournament",
+            "Complete matches of the computer's levels against one another, each pair of matches played\n"
+            "twice on the same deals with the seats traded; prints the matches won with a 95 % interval\n"
+            "and the points per hand, then one summary line for scripts.",
+            {{"--pairs", "N", "duplicate pairs of matches per pairing (default 200)", Number(o.pairs, 1)},
+             {"--scoring", "0|1|2|all", "scoring type: per unit, per ten, per tile (default all)", Scoring(o.scoring)},
+             {"--target", "0|1|2", "which of the three match targets of the options (default 0, the first)", Number(o.target, 0, 2)},
+             {"--threads", "T", "threads sharing out the pairs, 1 to 64 (default 1)", Number(o.threads, 1, 64)},
+             {"--pairings", "LIST", "levels against one another, such as expert-hard,hard-medium", Pairings(o.pairings)},
+             {"--spread", "N", "instead: the points a won hand brings, over N hands of hard against hard",
+              Number(o.spread, 1)}}};
 }
 
 // The pairs are shared out among the threads; each pair is played the same whoever plays it.
@@ -329,31 +344,26 @@ void PrintSpread(int type, int hands) {
 
 int main(int argc, char** argv) {
     using namespace corvanda::bench;
-    const auto options = Parse(argc, argv);
-    if (!options) {
-        std::fprintf(stderr,
-                     "usage: tournament [--pairs N] [--scoring 0|1|2|all] [--target 0|1|2] [--threads T] "
-                     "[--pairings a-b,...]\n");
-        return 2;
-    }
-    if (options->spread > 0) {
-        for (const int type : options->scoring) PrintSpread(type, options->spread);
+    Options options;
+    if (const auto end = corvanda::command_line::Read(CommandLine(options), argc, argv)) return *end;
+    if (options.spread > 0) {
+        for (const int type : options.scoring) PrintSpread(type, options.spread);
         return 0;
     }
     const corvanda::Match targets;
     std::string summary;
-    for (const int type : options->scoring) {
+    for (const int type : options.scoring) {
         Rules rules;
         rules.scoringType = type;
-        rules.target = targets.Target(options->target, type);
-        std::printf("%s to %d, %d duplicate pairs per pairing\n", kScoringNames[type], rules.target, options->pairs);
+        rules.target = targets.Target(options.target, type);
+        std::printf("%s to %d, %d duplicate pairs per pairing\n", kScoringNames[type], rules.target, options.pairs);
         std::printf("%-22s %8s %8s %8s  %-18s %9s %9s\n", "pairing", "matches", "won", "share", "95 % CI", "pts/hand",
                     "pts/hand");
         std::map<std::string, Tally> results;
         MoveTimes times;
-        for (const auto& [a, b] : options->pairings) {
+        for (const auto& [a, b] : options.pairings) {
             const bool timed = a == Level::Expert || b == Level::Expert;
-            const Tally t = Run(a, b, rules, options->pairs, options->threads, timed ? &times : nullptr);
+            const Tally t = Run(a, b, rules, options.pairs, options.threads, timed ? &times : nullptr);
             const auto [lo, hi] = Wilson(t.wins, t.matches);
             const std::string name = std::string(kLevelNames[static_cast<int>(a)]) + " vs " + kLevelNames[static_cast<int>(b)];
             std::printf("%-22s %8ld %8ld %7.1f%%  [%5.1f, %5.1f] %9.2f %9.2f\n", name.c_str(), t.matches, t.wins,

@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "command_line.h"
 #include "core/texts.h"
 #include "ui/art/art.h"
 
@@ -101,7 +103,14 @@ QImage Sheet() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::string file = "contact-sheet.png";
+    const corvanda::command_line::Program commandLine{
+        "contact_sheet",
+        "Writes every face of every style, level and turned, at ratio 1 and 2, and the other\n"
+        "pictures, enlarged into one PNG for review.",
+        {},
+        {{"file.png", "the picture written (default contact-sheet.png)", false, corvanda::command_line::Text(file)}}};
+    if (const auto end = corvanda::command_line::Read(commandLine, argc, argv)) return *end;
     QApplication app(argc, argv);
-    const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("contact-sheet.png");
-    return Sheet().save(file) ? 0 : 1;
+    return Sheet().save(QString::fromLocal8Bit(file.c_str())) ? 0 : 1;
 }

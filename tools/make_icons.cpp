@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QSvgGenerator>
 #include <cstdio>
+#include <string>
 
+#include "command_line.h"
 #include "ui/art/art.h"
 
 namespace {
@@ -46,16 +48,20 @@ bool WriteSvg(const QDir& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::string folder;
+    const corvanda::command_line::Program commandLine{
+        "make_icons",
+        "Writes the program's icon into a freedesktop icon theme tree, the usual PNG sizes and a\n"
+        "scalable SVG, for installing.",
+        {},
+        {{"folder", "where the tree is made (<folder>/hicolor/...)", true, corvanda::command_line::Text(folder)}}};
+    if (const auto end = corvanda::command_line::Read(commandLine, argc, argv)) return *end;
     // Drawing needs a GUI application but no screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_icons <folder>\n");
-        return 2;
-    }
-    const QDir root(QString::fromLocal8Bit(argv[1]));
+    const QDir root(QString::fromLocal8Bit(folder.c_str()));
     bool ok = WriteSvg(root);
     for (const int size : kSizes) ok = WritePng(root, size) && ok;
-    if (!ok) std::fprintf(stderr, "make_icons: could not write the icons into %s\n", argv[1]);
+    if (!ok) std::fprintf(stderr, "make_icons: could not write the icons into %s\n", folder.c_str());
     return ok ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -56,9 +57,55 @@ bool SystemSpeaksSpanish() {
     return false;
 }
 
+// The game has no options of its own; Qt's are read by QApplication.
+const char* Usage() {
+    if (SystemSpeaksSpanish())
+        return "uso: corvanda [opciones de Qt]\n"
+               "Corvanda es el dominó de doble seis en su forma de robar. No tiene opciones propias; acepta\n"
+               "las opciones habituales de Qt, como -platform, -style, -geometry, -reverse y -session.\n"
+               "  -h, --help   muestra este texto y termina\n";
+    return "usage: corvanda [Qt options]\n"
+           "Corvanda is the draw game of double-six dominoes. It has no options of its own; it takes\n"
+           "Qt's standard options, such as -platform, -style, -geometry, -reverse and -session.\n"
+           "  -h, --help   print this and end\n";
+}
+
+bool AsksForHelp(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") return true;
+    return false;
+}
+
+// The first word left on the command line once QApplication has taken the options it reads, or
+// null. Qt takes the options of its X11 platform only when that platform is the one started: on
+// another (offscreen, Wayland) they are left, and they are still Qt's, no mistake of the person's.
+const char* FirstUnknown(int argc, char** argv) {
+    constexpr std::string_view kX11WithValue[] = {"-display", "-geometry", "-title", "-icon", "-name", "-visual"};
+    constexpr std::string_view kX11Switches[] = {"-nograb", "-dograb"};
+    for (int i = 1; i < argc; ++i) {
+        std::string_view word = argv[i];
+        if (word.starts_with("--")) word.remove_prefix(1);  // Qt reads --display as -display
+        if (std::ranges::find(kX11WithValue, word) != std::end(kX11WithValue)) ++i;
+        else if (std::ranges::find(kX11Switches, word) == std::end(kX11Switches)) return argv[i];
+    }
+    return nullptr;
+}
+
+int Refuse(const char* word) {
+    if (SystemSpeaksSpanish()) std::fprintf(stderr, "corvanda: argumento desconocido «%s».\n\n", word);
+    else std::fprintf(stderr, "corvanda: unknown argument '%s'.\n\n", word);
+    std::fputs(Usage(), stderr);
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before the display is looked for: the usage needs none.
+    if (AsksForHelp(argc, argv)) {
+        std::fputs(Usage(), stdout);
+        return EXIT_SUCCESS;
+    }
     if (!SomePlatformCanOpen(argc, argv)) {
         std::fputs(SystemSpeaksSpanish() ? "Corvanda necesita una sesión gráfica: no se encontró ninguna pantalla.\n"
                                          : "Corvanda needs a graphical session: no display was found.\n",
@@ -75,6 +122,7 @@ int main(int argc, char** argv) {
     // artwork is drawn at whatever pixel ratio the screen has.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
+    if (const char* unknown = FirstUnknown(argc, argv)) return Refuse(unknown);
     corvanda::ui::UseTheGameFace();
     QCoreApplication::setOrganizationName("Corvanda");
     QCoreApplication::setApplicationName("Corvanda");

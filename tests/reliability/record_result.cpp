@@ -2,19 +2,40 @@
 // settings file given, the way the game does when a match ends.
 //   record_result <ini file> <outcome: 1 won, 0 lost>
 #include <QCoreApplication>
-#include <cstdlib>
+#include <string>
 
+#include "command_line.h"
 #include "game/game.h"
 #include "support/fakes.h"
 #include "ui/qt_settings_store.h"
 
+namespace {
+
+corvanda::command_line::Reader Outcome(corvanda::Outcome& into) {
+    return [&into](std::string_view value) -> std::string {
+        if (value != "0" && value != "1") return "1 (won) or 0 (lost)";
+        into = value == "1" ? corvanda::Outcome::Won : corvanda::Outcome::Lost;
+        return {};
+    };
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    std::string file;
+    corvanda::Outcome outcome = corvanda::Outcome::Lost;
+    const corvanda::command_line::Program commandLine{
+        "record_result",
+        "Records one match result into the settings file given, as the game does when a match ends.",
+        {},
+        {{"ini file", "the settings file", true, corvanda::command_line::Text(file)},
+         {"outcome", "1 won, 0 lost", true, Outcome(outcome)}}};
+    if (const auto end = corvanda::command_line::Read(commandLine, argc, argv)) return *end;
     QCoreApplication app(argc, argv);
-    if (argc != 3) return 2;
-    corvanda::QtSettingsStore store(QString::fromLocal8Bit(argv[1]));
+    corvanda::QtSettingsStore store(QString::fromLocal8Bit(file.c_str()));
     corvanda::testing::FakeShell shell;
     corvanda::testing::ScriptedRandom random;
     corvanda::Game game(store, shell, random);
-    game.RecordResult(static_cast<corvanda::Outcome>(std::atoi(argv[2]) == 1));
+    game.RecordResult(outcome);
     return 0;
 }

@@ -15,10 +15,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
+#include "command_line.h"
 #include "support/soak_person.h"
 
 namespace corvanda::testing {
@@ -33,24 +32,26 @@ struct Figures {
 struct Options {
     long hands = 20000;
     unsigned seed = 1;
-    const char* writeDigests = nullptr;
-    const char* checkDigests = nullptr;
+    std::string writeDigests;
+    std::string checkDigests;
     long printHand = -1;
     int levels = 3;
 };
 
-Options ParseOptions(int argc, char** argv) {
-    Options o;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string_view flag = argv[i];
-        if (flag == "--hands") o.hands = std::atol(argv[i + 1]);
-        if (flag == "--seed") o.seed = static_cast<unsigned>(std::atol(argv[i + 1]));
-        if (flag == "--write-digests") o.writeDigests = argv[i + 1];
-        if (flag == "--check-digests") o.checkDigests = argv[i + 1];
-        if (flag == "--print-hand") o.printHand = std::atol(argv[i + 1]);
-        if (flag == "--levels") o.levels = std::clamp(std::atoi(argv[i + 1]), 1, 4);
-    }
-    return o;
+command_line::Program CommandLine(Options& o) {
+    using command_line::Number;
+    using command_line::Text;
+    return {"soak",
+            "Plays complete hands and matches through the engine with a person who picks at random,\n"
+            "and checks the game's rules after every event; prints the figures.",
+            {{"--hands", "N", "hands played (default 20000)", Number(o.hands, 1L)},
+             {"--seed", "S", "the first seed, one more every 500 hands (default 1)", Number(o.seed, 0u)},
+             {"--write-digests", "FILE", "record the game's trace into FILE, one digest per hand", Text(o.writeDigests)},
+             {"--check-digests", "FILE", "compare the trace with FILE; names the first hand that differs",
+              Text(o.checkDigests)},
+             {"--print-hand", "K", "print the full trace of hand K (counted from 0)", Number(o.printHand, 0L)},
+             {"--levels", "L", "levels the person picks among, 1 to 4 (default 3, as in the golden trace)",
+              Number(o.levels, 1, 4)}}};
 }
 
 bool Play(const Options& o, Trace* trace, Figures& figures) {
@@ -97,8 +98,9 @@ int CompareDigests(const Trace& trace, const char* path) {
 
 int main(int argc, char** argv) {
     using namespace corvanda::testing;
-    const Options o = ParseOptions(argc, argv);
-    const bool tracing = o.writeDigests || o.checkDigests || o.printHand >= 0;
+    Options o;
+    if (const auto end = corvanda::command_line::Read(CommandLine(o), argc, argv)) return *end;
+    const bool tracing = !o.writeDigests.empty() || !o.checkDigests.empty() || o.printHand >= 0;
     Trace trace(o.printHand);
     const auto start = std::chrono::steady_clock::now();
     Figures figures;
@@ -107,7 +109,7 @@ int main(int argc, char** argv) {
     std::printf("soak: %ld hands, %ld events, %ld matches, all rules held (%.1f s)\n", figures.hands, figures.events,
                 figures.matches, seconds);
     if (o.printHand >= 0) std::fputs(trace.Printed().c_str(), stdout);
-    if (o.writeDigests && !WriteDigests(trace, o.writeDigests)) return 1;
-    if (o.checkDigests) return CompareDigests(trace, o.checkDigests);
+    if (!o.writeDigests.empty() && !WriteDigests(trace, o.writeDigests.c_str())) return 1;
+    if (!o.checkDigests.empty()) return CompareDigests(trace, o.checkDigests.c_str());
     return 0;
 }
