@@ -201,7 +201,7 @@ void BM_PositionApply(benchmark::State& state) {
     const MoveList moves = start.LegalMoves(start.ToMove(), 12);
     for (auto _ : state) {
         Position p = start;
-        p.Apply(start.ToMove(), moves.front(), random);
+        p.Apply(start.ToMove(), moves.front(), random, false);
         benchmark::DoNotOptimize(p);
     }
 }

@@ -121,7 +121,7 @@ ExpertPlay Expert::Choose(const TableView& view, const ExpertRules& rules, Rando
             Deal d = deal;
             playout::ApplyLay(d, lays[c], rules.hand);
             Rng same(playoutSeed);  // every lay meets the same luck in this deal
-            total[c] += weight * value(d.over ? playout::Score(d, rules.hand.scoringType)
+            total[c] += weight * value(d.Over() ? playout::Score(d, rules.hand.scoringType)
                                                : playout::PlayOut(d, rules.hand, same));
         }
     }

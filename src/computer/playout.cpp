@@ -3,14 +3,11 @@
 namespace corvanda::playout {
 namespace {
 
-int HandPips(std::uint32_t hand) {
-    if (hand == 1u) return 10;  // the lone 0-0 counts ten
-    int sum = 0;
-    for (; hand != 0; hand &= hand - 1) sum += Pips(std::countr_zero(hand));
-    return sum;
+rules::HandFigures Figures(std::uint32_t hand) {
+    rules::HandFigures h{std::popcount(hand), 0};
+    for (; hand != 0; hand &= hand - 1) h.pips += Pips(std::countr_zero(hand));
+    return h;
 }
-
-int RoundUpTenth(int pips) { return static_cast<int>(pips / 10.0 + 0.9); }
 
 // The rule both seats follow in a playout: mostly keep the value held most, shed heavy tiles and
 // doubles; now and then a random lay, so that the samples do not all follow one line.
@@ -48,22 +45,10 @@ Lay PolicyLay(const Deal& d, std::uint32_t fitting, Rng& rng) {
 }  // namespace
 
 Points Score(const Deal& d, int scoringType) {
-    int a = 0;
-    int b = 0;
-    if (scoringType == 2) {
-        a = std::popcount(d.hand[0]);
-        b = std::popcount(d.hand[1]);
-    } else {
-        a = HandPips(d.hand[0]);
-        b = HandPips(d.hand[1]);
-    }
-    auto points = [scoringType](int loser) { return scoringType == 1 ? RoundUpTenth(loser) : loser; };
-    Points p;
-    if (scoringType < 0 || scoringType > 2) return p;
-    if (a < b) p.seat[0] = points(b);
-    if (b < a) p.seat[1] = points(a);
-    return p;
+    return {rules::Score(scoringType, Figures(d.hand[0]), Figures(d.hand[1]))};
 }
+
+bool Exhausted(const Deal& d) { return rules::EndsExhausted(d.onBoard[d.ends[0]], d.onBoard[d.ends[1]]); }
 
 void ApplyLay(Deal& d, Lay lay, const HandRules& rules) {
     const int seat = d.toMove;
@@ -75,25 +60,34 @@ void ApplyLay(Deal& d, Lay lay, const HandRules& rules) {
     if (kTiles.high[t] != kTiles.low[t]) d.onBoard[kTiles.high[t]] += 1;
     d.lastPassed = false;
     d.toMove = static_cast<std::uint8_t>(1 - seat);
-    if (d.hand[seat] == 0) d.over = true;
-    if (rules.blockedEnds && d.onBoard[d.ends[0]] >= 7 && d.onBoard[d.ends[1]] >= 7) d.over = true;
+    // The ends are counted only where the option can use them: this runs millions of times a move.
+    d.end = rules::AfterLay(d.hand[seat] == 0, rules.blockedEnds, rules.blockedEnds && Exhausted(d));
+}
+
+bool MayDraw(const Deal& d) { return rules::MayDraw(d.drawsLeft, d.boneCount); }
+
+void ApplyDraw(Deal& d) {
+    d.hand[d.toMove] |= 1u << d.bones[--d.boneCount];
+    --d.drawsLeft;
+}
+
+void ApplyPass(Deal& d) {
+    d.end = rules::AfterPass(d.lastPassed);
+    if (d.Over()) return;
+    d.lastPassed = true;
+    d.toMove = static_cast<std::uint8_t>(1 - d.toMove);
 }
 
 Points PlayOut(Deal d, const HandRules& rules, Rng& rng) {
-    while (!d.over) {
+    while (!d.Over()) {
         const std::uint32_t fitting = d.Fitting(d.toMove);
         if (fitting != 0) {
             ApplyLay(d, PolicyLay(d, fitting, rng), rules);
-            continue;
+        } else if (MayDraw(d)) {
+            ApplyDraw(d);
+        } else {
+            ApplyPass(d);
         }
-        if (d.drawsLeft > 0 && d.boneCount > 0) {
-            d.hand[d.toMove] |= 1u << d.bones[--d.boneCount];
-            --d.drawsLeft;
-            continue;
-        }
-        if (d.lastPassed) break;  // a pass after a pass: blocked
-        d.lastPassed = true;
-        d.toMove = static_cast<std::uint8_t>(1 - d.toMove);
     }
     return Score(d, rules.scoringType);
 }

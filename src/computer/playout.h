@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/codes.h"
+#include "core/hand_rules.h"
 
 namespace corvanda::playout {
 
@@ -74,8 +75,9 @@ struct Deal {
     std::array<std::uint8_t, 7> onBoard{};  // per value, tiles on the board carrying it
     bool lastPassed = false;
     std::uint8_t toMove = 0;
-    bool over = false;
+    rules::HandEnd end = rules::HandEnd::GoesOn;
 
+    bool Over() const { return end != rules::HandEnd::GoesOn; }
     std::uint32_t Fitting(int seat) const { return hand[seat] & (kTiles.carrying[ends[0]] | kTiles.carrying[ends[1]]); }
 };
 
@@ -86,8 +88,16 @@ struct Points {
 // The points each seat scores for the hand as it stands, by the scoring type.
 Points Score(const Deal& d, int scoringType);
 
+// Every tile carrying either end's value is on the board.
+bool Exhausted(const Deal& d);
+
 // The seat to move lays the tile; the hand may end with it.
 void ApplyLay(Deal& d, Lay lay, const HandRules& rules);
+// The seat to move has nothing that fits: it may draw, and it draws the next tile of the boneyard;
+// else it passes, which closes the hand after a pass.
+bool MayDraw(const Deal& d);
+void ApplyDraw(Deal& d);
+void ApplyPass(Deal& d);
 
 // Plays from the deal as it stands to the end of the hand, both seats by the same quick rule,
 // drawing and passing as the game does. Returns the points.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/hand_rules.h"
 #include "core/random_source.h"
 #include "core/tile.h"
 
@@ -24,7 +25,7 @@ public:
     // Takes a given tile out, as when a position is set up by hand.
     void Remove(Tile t);
 
-    bool MayDraw(int allowance) const { return drawn_ < allowance; }
+    bool MayDraw(int allowance) const { return rules::MayDraw(allowance - drawn_, Left()); }
     void CountDraw() { ++drawn_; }
     int Drawn() const { return drawn_; }
     void SetDrawn(int n) { drawn_ = static_cast<std::uint8_t>(n); }

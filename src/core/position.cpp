@@ -1,5 +1,7 @@
 #include "core/position.h"
 
+#include "core/hand_rules.h"
+
 namespace corvanda {
 
 SlotList Position::Fitting(Seat s) const {
@@ -26,20 +28,22 @@ MoveList Position::LegalMoves(Seat s, int drawAllowance) const {
     return moves;
 }
 
-void Position::Apply(Seat s, Move m, RandomSource& random) {
+rules::HandEnd Position::Apply(Seat s, Move m, RandomSource& random, bool endBlockedGames) {
     switch (m.kind) {
         case Move::Kind::Lay:
             LayOnBoard(m.side, HandOf(s)[m.slot]);
             TakeFromHand(s, m.slot);
             toMove_ = Other(s);
-            return;
+            return rules::AfterLay(HandOf(s).Empty(), endBlockedGames, Blocked());
         case Move::Kind::Draw:
             Draw(s, random);
-            return;
+            return rules::HandEnd::GoesOn;
         case Move::Kind::Pass:
+            if (rules::AfterPass(lastTurnPassed_) == rules::HandEnd::Closed) return rules::HandEnd::Closed;
             Pass(s);
-            return;
+            return rules::HandEnd::GoesOn;
     }
+    return rules::HandEnd::GoesOn;
 }
 
 void Position::Pass(Seat s) {
@@ -87,7 +91,7 @@ Tile Position::Draw(Seat s, RandomSource& random) {
 
 bool Position::Blocked() const {
     const EndValues e = EndsInOrder();
-    return onBoard_[e.A] >= 7 && onBoard_[e.B] >= 7;
+    return rules::EndsExhausted(onBoard_[e.A], onBoard_[e.B]);
 }
 
 }  // namespace corvanda

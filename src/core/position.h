@@ -9,6 +9,7 @@
 
 #include "core/boneyard.h"
 #include "core/codes.h"
+#include "core/hand_rules.h"
 #include "core/hand.h"
 #include "core/hand_clues.h"
 #include "core/random_source.h"
@@ -57,8 +58,9 @@ public:
     // Every lay the seat may make (each tile on each end it fits); when there is none, the draw
     // while the allowance lasts, else the pass.
     MoveList LegalMoves(Seat s, int drawAllowance) const;
-    // Plays a legal move for the seat; a draw takes its tile from the random source.
-    void Apply(Seat s, Move m, RandomSource& random);
+    // Plays a legal move for the seat; a draw takes its tile from the random source. Says how the
+    // hand stands after it; a pass that closes the hand changes nothing.
+    rules::HandEnd Apply(Seat s, Move m, RandomSource& random, bool endBlockedGames);
 
     // The parts of a move, as the turn flow takes them one by one.
     void Open(Tile opening);              // the opening tile, across the centre: Low left, High right

@@ -1,12 +1,18 @@
+#include "core/hand_rules.h"
 #include "game/game.h"
 
 namespace corvanda {
 
 bool Game::CheckBlocked() {
-    if (!position_.Blocked() || !AhogoOn(store_)) return false;
+    const bool exhausted = position_.Blocked();
+    if (!rules::EndsBlocked(exhausted && AhogoOn(store_), exhausted)) return false;
+    EndBlocked();
+    return true;
+}
+
+void Game::EndBlocked() {
     ShowNotice(Text::NoticeBlocked);
     EndHand(EndMode::Scored);
-    return true;
 }
 
 void Game::ShowNotice(Text text) { shell_.ShowNotice(Tr(text, Lang())); }

@@ -1,4 +1,5 @@
 #include "computer/choose_tile.h"
+#include "core/hand_rules.h"
 #include "game/game.h"
 
 namespace corvanda {
@@ -36,7 +37,7 @@ bool Game::ComputerCannotLay() {
         shell_.Repaint();
         return true;
     }
-    if (position_.LastTurnPassed()) {
+    if (rules::AfterPass(position_.LastTurnPassed()) == rules::HandEnd::Closed) {
         ShowNotice(Text::NoticeBlocked);
         shell_.Repaint();
         shell_.SetBusyPointer(false);
@@ -66,7 +67,6 @@ void Game::ComputerLays(const SlotList& candidates) {
     lastComputerTurn_.side = play.side;
     shell_.SetBusyPointer(false);
     if (ComputerPlaysTile(play.slot)) return;
-    if (CheckBlocked()) return;
     position_.SetToMove(Seat::Person);
     if (HelpingOn(store_)) UpdateHints(HintMode::Show);
 }

@@ -1,3 +1,4 @@
+#include "core/hand_rules.h"
 #include "game/game.h"
 
 namespace corvanda {
@@ -29,9 +30,8 @@ void Game::DrawButtonClick() {
 }
 
 void Game::PersonPasses() {
-    if (position_.LastTurnPassed()) {
-        ShowNotice(Text::NoticeBlocked);
-        EndHand(EndMode::Scored);
+    if (rules::AfterPass(position_.LastTurnPassed()) == rules::HandEnd::Closed) {
+        EndBlocked();
         return;
     }
     position_.Pass(Seat::Person);

@@ -157,7 +157,9 @@ private:
         Game& g_;
     };
 
+    // The tile leaves the seat's hand; true when that ended the hand (the next one is running).
     bool PlaysTile(Seat seat, int slot);
+    void EndBlocked();  // the notice, then the hand scored
     bool ComputerTurn();  // one pass of the computer's turn; true when it must start over after a draw
     bool ComputerCannotLay();
     void ComputerLays(const SlotList& candidates);

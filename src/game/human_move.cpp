@@ -1,3 +1,4 @@
+#include "core/hand_rules.h"
 #include "core/places.h"
 #include "game/game.h"
 
@@ -23,19 +24,21 @@ void Game::DragDrop(int picture, int cell) {
     LayTile(board_.FreeSide(cell), PlayerHand()[slot]);
     UpdateHints(HintMode::Remove);
     if (PlayerPlaysTile(slot)) return;
-    if (CheckBlocked()) return;
     position_.SetToMove(Seat::Computer);
     shell_.SetBusyPointer(true);
     timerPending_ = true;
     shell_.StartTimer1();
 }
 
+// The ends are read first: the option is read only once they are exhausted.
 bool Game::PlaysTile(Seat seat, int slot) {
-    const bool last = position_.HandOf(seat).Count() == 1;
     position_.TakeFromHand(seat, slot);
-    if (!last) return false;
-    EndHand(seat == Seat::Person ? EndMode::Scored : EndMode::ComputerOut);
-    return true;
+    const bool exhausted = position_.Blocked();
+    switch (rules::AfterLay(position_.HandOf(seat).Empty(), exhausted && AhogoOn(store_), exhausted)) {
+        case rules::HandEnd::Out: EndHand(seat == Seat::Person ? EndMode::Scored : EndMode::ComputerOut); return true;
+        case rules::HandEnd::Blocked: EndBlocked(); return true;
+        default: return false;
+    }
 }
 
 }  // namespace corvanda

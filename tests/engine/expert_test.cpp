@@ -312,7 +312,7 @@ Outcome PlayedOut(const TableView& view, Tile tile, Side side, int samples) {
         d.drawsLeft = static_cast<std::uint8_t>(view.drawsLeft);
         const double w = sampler.Sample(view, rng, d);
         playout::ApplyLay(d, {static_cast<std::uint8_t>(TileNumber(tile) - 1), side}, {});
-        const playout::Points p = d.over ? playout::Score(d, 0) : playout::PlayOut(d, {}, rng);
+        const playout::Points p = d.Over() ? playout::Score(d, 0) : playout::PlayOut(d, {}, rng);
         o.wins += w * (p.seat[0] > 0 ? 1 : 0);
         o.points += w * (p.seat[0] - p.seat[1]);
         weights += w;
