@@ -89,12 +89,28 @@ inline bool WindowManagerRoundTrip() {
     return answered;
 }
 
+// The window's client area as the server has it, in the root window's coordinates.
+inline std::optional<QRect> ServerClient(const QWidget& window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !window.windowHandle() || !window.windowHandle()->handle()) return std::nullopt;
+    xcb_connection_t* connection = x11->connection();
+    const auto own = static_cast<xcb_window_t>(window.winId());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, own), nullptr);
+    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, own, root, 0, 0), nullptr);
+    std::optional<QRect> client;
+    if (g && at) client = QRect(at->dst_x, at->dst_y, g->width, g->height);
+    std::free(g);
+    std::free(at);
+    return client;
+}
+
 // True while the window is shown and framed, the game has done placing it, and Qt knows the
-// frame the server has.
+// place and size the server has given its client area.
 inline bool FramedAndKnown(QWidget& window) {
     if (!window.isVisible() || window.findChild<QObject*>("CentreWhenFramed", Qt::FindDirectChildrenOnly)) return false;
-    const std::optional<QRect> frame = ServerFrame(window);
-    return frame && *frame == window.frameGeometry();
+    return ServerFrame(window) && ServerClient(window) == window.geometry();
 }
 
 // Waits until the shown window is framed and settled: framed and known, and still the same
