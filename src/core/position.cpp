@@ -2,6 +2,11 @@
 
 #include "core/hand_rules.h"
 
+#include <array>
+#include <bit>
+#include <cstdio>
+#include <cstdlib>
+
 namespace corvanda {
 
 SlotList Position::Fitting(Seat s) const {
@@ -31,6 +36,7 @@ MoveList Position::LegalMoves(Seat s, int drawAllowance) const {
 rules::HandEnd Position::Apply(Seat s, Move m, RandomSource& random, bool endBlockedGames) {
     switch (m.kind) {
         case Move::Kind::Lay:
+            Require(m.slot >= 1 && m.slot <= HandOf(s).Count(), "a lay from an empty slot");
             LayOnBoard(m.side, HandOf(s)[m.slot]);
             TakeFromHand(s, m.slot);
             toMove_ = Other(s);
@@ -50,6 +56,14 @@ void Position::Pass(Seat s) {
     NoteNothingFits(s);
     lastTurnPassed_ = true;
     toMove_ = Other(s);
+    Check();
+}
+
+void Position::Refill() {
+    boneyard_.Refill();
+    for (Hand& hand : hands_) hand.Clear();
+    onBoardTiles_ = 0;
+    setUpByHand_ = false;
 }
 
 // The opening tile has already left its holder's hand: the table knows the counts and no more.
@@ -59,9 +73,13 @@ void Position::Open(Tile opening) {
     CountValues(opening, onBoard_);
     CountValues(opening, played_);
     SetEnds(opening.Low, opening.High);
+    Check();
 }
 
+// The tile is not checked against the rest here: until it leaves the hand (TakeFromHand) it is
+// in two places by design.
 void Position::LayOnBoard(Side side, Tile t) {
+    Require(!t.IsEmpty() && t.Carries(End(side)), "a tile laid on an end it does not carry");
     std::uint8_t& end = ends_[Index(side)];
     end = static_cast<std::uint8_t>(t.OtherThan(end));
     placeOfEnd_[Index(side)] = freePlace_[Index(side)];
@@ -77,21 +95,62 @@ Tile Position::TakeFromHand(Seat s, int slot) {
         CountValues(t, played_);
         clues_[Index(s)].Remove(t);
     }
+    Check();
     return t;
 }
 
 Tile Position::Draw(Seat s, RandomSource& random) {
+    Require(boneyard_.Left() > 0 && HandOf(s).Count() < Hand::kMaxTiles, "a draw from an empty boneyard or into a full hand");
     NoteNothingFits(s);
     const Tile t = boneyard_.Take(random);
     HandOf(s).Add(t);
     clues_[Index(s)].Add();
     boneyard_.CountDraw();
+    Check();
     return t;
 }
 
 bool Position::Blocked() const {
     const EndValues e = EndsInOrder();
     return rules::EndsExhausted(onBoard_[e.A], onBoard_[e.B]);
+}
+
+const char* Position::BrokenRule() const {
+    if (ends_[0] > 6 || ends_[1] > 6) return "an open end of no value";
+    if (setUpByHand_) return nullptr;
+    std::array<int, kSetSize + 1> places{};
+    for (const Seat s : {Seat::Person, Seat::Computer}) {
+        if (HandOf(s).Count() > Hand::kMaxTiles) return "a hand over its size";
+        for (const Tile t : HandOf(s)) {
+            if (t.IsEmpty() || t.High > 6) return "a hand holding an empty or unknown tile";
+            ++places[static_cast<std::size_t>(TileNumber(t))];
+        }
+    }
+    std::array<std::int16_t, 7> counted{};
+    for (int k = 1; k <= kSetSize; ++k) {
+        const Tile t = boneyard_.Tiles()[k];
+        const bool onBoard = (onBoardTiles_ >> (k - 1) & 1u) != 0;
+        if (onBoard) CountValues(t, counted);
+        places[static_cast<std::size_t>(k)] += (onBoard ? 1 : 0) + (boneyard_.Holds(t) ? 1 : 0);
+    }
+    for (int k = 1; k <= kSetSize; ++k)
+        if (places[static_cast<std::size_t>(k)] != 1) return places[static_cast<std::size_t>(k)] == 0 ? "a tile nowhere" : "a tile in two places";
+    if (counted != onBoard_) return "the board's counts are not those of its tiles";
+    return nullptr;
+}
+
+void Position::Check() const {
+#ifdef CORVANDA_CHECKS
+    if (const char* broken = BrokenRule()) Require(false, broken);
+#endif
+}
+
+void Position::Require([[maybe_unused]] bool needed, [[maybe_unused]] const char* what) {
+#ifdef CORVANDA_CHECKS
+    if (needed) return;
+    std::fprintf(stderr, "position: %s\n", what);
+    std::abort();
+#endif
 }
 
 }  // namespace corvanda

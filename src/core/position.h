@@ -62,6 +62,9 @@ public:
     // hand stands after it; a pass that closes the hand changes nothing.
     rules::HandEnd Apply(Seat s, Move m, RandomSource& random, bool endBlockedGames);
 
+    // The whole set back in the boneyard and both hands empty, as a deal begins.
+    void Refill();
+
     // The parts of a move, as the turn flow takes them one by one.
     void Open(Tile opening);              // the opening tile, across the centre: Low left, High right
     void LayOnBoard(Side side, Tile t);   // the tile joins the chain on that arm
@@ -87,11 +90,23 @@ public:
 
     const ValueCount& Played() const { return played_; }
     const std::array<std::int16_t, 7>& OnBoard() const { return onBoard_; }
-    void SetOnBoard(const std::array<std::int16_t, 7>& count) { onBoard_ = count; }
+    // A position set up by hand, as tests set up a board with no tiles behind it or a tile in two
+    // places: the self-check no longer follows the tiles and the counts, until the next hand
+    // is dealt.
+    void SetUpByHand() { setUpByHand_ = true; }
+    void SetOnBoard(const std::array<std::int16_t, 7>& count) {
+        onBoard_ = count;
+        SetUpByHand();
+    }
     void ClearCounts() {
         played_ = {};
         onBoard_ = {};
     }
+
+    // What is wrong with the position, or null: each of the 28 tiles in exactly one place (a
+    // hand, the board, the boneyard), the ends real values, the board's counts those of its
+    // tiles, no hand over its size.
+    const char* BrokenRule() const;
     // Ends across the opening place, as at the start of a hand or in a position set up by hand.
     void SetEnds(int left, int right) {
         ends_ = {static_cast<std::uint8_t>(left), static_cast<std::uint8_t>(right)};
@@ -116,6 +131,12 @@ private:
     Seat toMove_ = Seat::Person;
     std::uint32_t onBoardTiles_ = 0;
     std::array<HandClues, 2> clues_{};
+    bool setUpByHand_ = false;
+
+    // In checked builds (debug, and the sanitizer run), ends the program at the first change that
+    // breaks a rule, or a call that breaks what it needs (`needed` false), naming it.
+    void Check() const;
+    static void Require(bool needed, const char* what);
 
     void NoteNothingFits(Seat s) { clues_[Index(s)].Exclude(HandClues::Bit(ends_[0]) | HandClues::Bit(ends_[1])); }
 };

@@ -32,10 +32,11 @@ inline Position MakePosition(int low, int high, const Tiles& player, const Tiles
     Position p;
     p.HandOf(Seat::Person) = MakeHand(player);
     p.HandOf(Seat::Computer) = MakeHand(computer);
-    p.Open(T(low, high));  // after the hands, so that the table's clues count their tiles
     p.Bones().Remove(T(low, high));
     for (auto [l, h] : player) p.Bones().Remove(T(l, h));
     for (auto [l, h] : computer) p.Bones().Remove(T(l, h));
+    p.SetUpByHand();       // tests lay out what they need, possible or not
+    p.Open(T(low, high));  // after the hands, so that the table's clues count their tiles
     return p;
 }
 
