@@ -3,9 +3,10 @@
 namespace corvanda::playout {
 namespace {
 
+// Counted in one pass over the bits: a popcount is a library call on the baseline x86-64.
 rules::HandFigures Figures(std::uint32_t hand) {
-    rules::HandFigures h{std::popcount(hand), 0};
-    for (; hand != 0; hand &= hand - 1) h.pips += Pips(std::countr_zero(hand));
+    rules::HandFigures h;
+    for (; hand != 0; hand &= hand - 1, ++h.tiles) h.pips += Pips(std::countr_zero(hand));
     return h;
 }
 
@@ -48,8 +49,6 @@ Points Score(const Deal& d, int scoringType) {
     return {rules::Score(scoringType, Figures(d.hand[0]), Figures(d.hand[1]))};
 }
 
-bool Exhausted(const Deal& d) { return rules::EndsExhausted(d.onBoard[d.ends[0]], d.onBoard[d.ends[1]]); }
-
 void ApplyLay(Deal& d, Lay lay, const HandRules& rules) {
     const int seat = d.toMove;
     const int t = lay.tile;
@@ -62,20 +61,6 @@ void ApplyLay(Deal& d, Lay lay, const HandRules& rules) {
     d.toMove = static_cast<std::uint8_t>(1 - seat);
     // The ends are counted only where the option can use them: this runs millions of times a move.
     d.end = rules::AfterLay(d.hand[seat] == 0, rules.blockedEnds, rules.blockedEnds && Exhausted(d));
-}
-
-bool MayDraw(const Deal& d) { return rules::MayDraw(d.drawsLeft, d.boneCount); }
-
-void ApplyDraw(Deal& d) {
-    d.hand[d.toMove] |= 1u << d.bones[--d.boneCount];
-    --d.drawsLeft;
-}
-
-void ApplyPass(Deal& d) {
-    d.end = rules::AfterPass(d.lastPassed);
-    if (d.Over()) return;
-    d.lastPassed = true;
-    d.toMove = static_cast<std::uint8_t>(1 - d.toMove);
 }
 
 Points PlayOut(Deal d, const HandRules& rules, Rng& rng) {

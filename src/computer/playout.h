@@ -89,15 +89,24 @@ struct Points {
 Points Score(const Deal& d, int scoringType);
 
 // Every tile carrying either end's value is on the board.
-bool Exhausted(const Deal& d);
+inline bool Exhausted(const Deal& d) { return rules::EndsExhausted(d.onBoard[d.ends[0]], d.onBoard[d.ends[1]]); }
 
 // The seat to move lays the tile; the hand may end with it.
 void ApplyLay(Deal& d, Lay lay, const HandRules& rules);
+
 // The seat to move has nothing that fits: it may draw, and it draws the next tile of the boneyard;
 // else it passes, which closes the hand after a pass.
-bool MayDraw(const Deal& d);
-void ApplyDraw(Deal& d);
-void ApplyPass(Deal& d);
+inline bool MayDraw(const Deal& d) { return rules::MayDraw(d.drawsLeft, d.boneCount); }
+inline void ApplyDraw(Deal& d) {
+    d.hand[d.toMove] |= 1u << d.bones[--d.boneCount];
+    --d.drawsLeft;
+}
+inline void ApplyPass(Deal& d) {
+    d.end = rules::AfterPass(d.lastPassed);
+    if (d.Over()) return;
+    d.lastPassed = true;
+    d.toMove = static_cast<std::uint8_t>(1 - d.toMove);
+}
 
 // Plays from the deal as it stands to the end of the hand, both seats by the same quick rule,
 // drawing and passing as the game does. Returns the points.

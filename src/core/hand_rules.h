@@ -50,7 +50,7 @@ constexpr bool EndsExhausted(int onBoardCarryingA, int onBoardCarryingB) {
 }
 
 // How a hand stands after a move.
-enum class HandEnd { GoesOn, Out, Blocked, Closed };
+enum class HandEnd : unsigned char { GoesOn, Out, Blocked, Closed };
 
 // With "Ahogo" (end blocked games) on, a hand whose ends are exhausted ends there.
 constexpr bool EndsBlocked(bool endBlockedGames, bool endsExhausted) { return endBlockedGames && endsExhausted; }
