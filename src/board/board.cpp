@@ -24,8 +24,8 @@ constexpr BoardCell kStartCells[6] = {
 void Board::Reset() {
     for (int c = 0; c < 6; ++c) cells_[static_cast<std::size_t>(c)] = kStartCells[c];
     count_ = 6;
-    arms_[Index(Side::Left)] = {0, 4, 2, 0};
-    arms_[Index(Side::Right)] = {1, 4, 4, 0};
+    arms_[Index(Side::Left)] = {0, 2, 0};
+    arms_[Index(Side::Right)] = {1, 4, 0};
     // TurnedFaces keeps the last hand's value until the next tile is laid; only the cells' own
     // faces are painted, so nothing shows it.
     Check();
@@ -34,8 +34,6 @@ void Board::Reset() {
 void Board::LayOpening(Tile t) {
     cells_[0].Face = {FaceKind::Level, t.Low};
     cells_[1].Face = {FaceKind::Level, t.High};
-    arms_[Index(Side::Left)].endValue = t.Low;
-    arms_[Index(Side::Right)].endValue = t.High;
     Check();
 }
 
@@ -52,7 +50,7 @@ int Board::Lay(Side side, Tile tile) {
     for (const PlacedCell& c : {place.first, place.second}) cells_[count_++] = {c.left, c.top, {c.outline, 0}};
     turnedFaces_ = FillsUprightPlace(right, arm.length) ? 1 : 0;
 
-    const bool lowMatches = tile.Low == arm.endValue;  // a double matching the end takes this case
+    const bool lowMatches = tile.Low == ShownValue(arm.endCell);  // a double matching the end takes this case
     const int nearValue = lowMatches ? tile.Low : tile.High;
     const int open = lowMatches ? tile.High : tile.Low;
     const FaceKind kind = turnedFaces_ ? FaceKind::Turned : FaceKind::Level;
@@ -61,7 +59,6 @@ int Board::Lay(Side side, Tile tile) {
     cells_[static_cast<std::size_t>(near)].Face = {kind, static_cast<std::uint8_t>(nearValue)};
     cells_[static_cast<std::size_t>(far)].Face = {kind, static_cast<std::uint8_t>(open)};
     arm.endCell = far;
-    arm.endValue = static_cast<std::uint8_t>(open);
     arm.freeCell = next;
     Check();
     return free;
@@ -81,7 +78,7 @@ Side Board::FreeSide(int cell) const {
 CellTag Board::Tag(int cell) const {
     if (IsFree(cell)) return CellTag(kFreeTag);
     for (const Arm& a : arms_)
-        if (cell == a.endCell) return CellTag::End(a.endValue);
+        if (cell == a.endCell) return CellTag::End(ShownValue(a.endCell));
     return {};
 }
 

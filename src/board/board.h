@@ -1,6 +1,6 @@
 #pragma once
 // The chain on the table: its cells as the window paints them (each a 20 x 20 half with its
-// place and face), and for each arm its open end and its free place kept as data. A cell's role
+// place and face), and for each arm the cell of its open end and its free place kept as data. A cell's role
 // (free place, open end, laid half) follows from the arms; nothing is read back from the cells.
 
 #include <array>
@@ -29,11 +29,6 @@ struct BoardCell {
     CellFace Face;
 };
 
-struct ArmEnd {
-    int cell = -1;
-    int value = 0;
-};
-
 // The arm test by place: cells in the middle band right of the centre line, and every cell
 // above the band, belong to the right arm.
 bool IsOnLeftArmAt(int left, int top);
@@ -57,7 +52,8 @@ public:
     std::span<const BoardCell> Cells() const { return {cells_.data(), count_}; }
     int LastCell() const { return static_cast<int>(count_) - 1; }
 
-    ArmEnd End(Side s) const { return {arms_[Index(s)].endCell, arms_[Index(s)].endValue}; }
+    // The cell of the arm's open end. Its value is the position's to keep; the cell shows it.
+    int EndCell(Side s) const { return arms_[Index(s)].endCell; }
     // The first of the two cells of the arm's free place.
     int FreeCell(Side s) const { return arms_[Index(s)].freeCell; }
     // The arm whose free place holds the cell, if any.
@@ -79,10 +75,10 @@ public:
 private:
     struct Arm {
         int endCell = 0;
-        std::uint8_t endValue = 4;
         int freeCell = 0;
         std::uint8_t length = 0;
     };
+    int ShownValue(int cell) const { return cells_[static_cast<std::size_t>(cell)].Face.value; }
     void Check() const;
 
     std::array<BoardCell, kMaxCells> cells_{};

@@ -25,6 +25,12 @@
 
 namespace corvanda {
 
+// An arm's open end: the board's cell that shows it and the position's value.
+struct ArmEnd {
+    int cell = -1;
+    int value = 0;
+};
+
 enum class DrawButtonState : std::uint8_t { Draw, Pass };
 enum class DragSign : std::uint8_t { Drop, NoDrop };
 enum class GameKind : std::uint8_t { Practice = 0, Match = 1 };
@@ -81,7 +87,7 @@ public:
     void ResetBoard();
     bool IsOnLeftArm(int cell) const { return board_.IsOnLeftArm(cell); }
     EndValues FindEndValues() const { return position_.EndsInOrder(); }
-    ArmEnd FindArmEnd(Side side) const { return board_.End(side); }
+    ArmEnd FindArmEnd(Side side) const { return {board_.EndCell(side), position_.End(side)}; }
     int FindFreeCell(Side side) const { return board_.FreeCell(side); }
     void LayTile(Side side, Tile tile);
 

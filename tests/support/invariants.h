@@ -65,8 +65,9 @@ inline std::vector<std::string> BrokenInvariants(const Game& g, int firstNewCell
     for (const Side s : {Side::Left, Side::Right}) {
         const int arm = Index(s);
         if (firstFree[arm] != board.FreeCell(s)) fail("an arm's free place is not where the cells show it");
-        if (endCell[arm] != board.End(s).cell) fail("an arm's end is not where the cells show it");
-        if (board.End(s).value != position.End(s)) fail("the board's and the position's ends differ");
+        if (endCell[arm] != board.EndCell(s)) fail("an arm's end is not where the cells show it");
+        if (board.Cells()[static_cast<std::size_t>(board.EndCell(s))].Face.value != position.End(s))
+            fail("the board shows an end the position does not have");
     }
     const EndValues inOrder = position.EndsInOrder();
     const int firstEnd = std::min(endCell[0], endCell[1]);
