@@ -2,6 +2,7 @@
 // The small codes the game passes around, each with the number the store or the rules use for it.
 
 #include <cstdint>
+#include <optional>
 
 namespace corvanda {
 
@@ -38,5 +39,9 @@ constexpr int Index(Scoring s) { return static_cast<int>(s); }
 // Styles 5..9 draw pictures instead of pips, so a hand in them can only be scored per tile.
 inline constexpr int kTileStyles = 10;
 constexpr bool IsPictureStyle(int style) { return style >= 5; }
+// The one scoring type a style allows, when it allows only one.
+constexpr std::optional<Scoring> ScoringRequiredBy(int style) {
+    return IsPictureStyle(style) ? std::optional(Scoring::PerTile) : std::nullopt;
+}
 
 }  // namespace corvanda

@@ -31,6 +31,12 @@ struct ArmEnd {
     int value = 0;
 };
 
+// The options window's choices open to the person: each scoring type, and the targets.
+struct OptionsOpen {
+    std::array<bool, 3> scoringType{};
+    bool target = false;
+};
+
 enum class DrawButtonState : std::uint8_t { Draw, Pass };
 enum class DragSign : std::uint8_t { Drop, NoDrop };
 enum class GameKind : std::uint8_t { Practice = 0, Match = 1 };
@@ -80,6 +86,8 @@ public:
     // The options window's OK: the hints box takes effect at once; everything else, when
     // `changed`, only after the person confirms giving up the game in play (false when refused).
     bool ApplyOptions(const OptionChoices& choices, bool changed, const std::function<void()>& beforeNewHand = {});
+    // Which choices of the options window may be made now, the others shown but not open.
+    OptionsOpen ChoosableOptions() const;
     // Exit question; true when the person confirmed.
     bool ConfirmExit();
 
@@ -95,6 +103,9 @@ public:
     DragSign DragEnter(int picture, int cell) const;
     void DragDrop(int picture, int cell);
     bool PlayerPlaysTile(int slot) { return PlaysTile(Seat::Person, slot); }
+    // Where the person's tile in `slot` may be laid: for each arm (by Side), the first cell of its
+    // free place when the tile fits its end, else -1.
+    std::array<int, 2> PlacesFor(int slot) const;
 
     // ---- Hints
     void UpdateHints(HintMode mode);

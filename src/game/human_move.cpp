@@ -31,6 +31,15 @@ void Game::DragDrop(int picture, int cell) {
 }
 
 // The ends are read first: the option is read only once they are exhausted.
+std::array<int, 2> Game::PlacesFor(int slot) const {
+    std::array<int, 2> places{-1, -1};
+    const Tile tile = PlayerHand()[slot];
+    if (tile.IsEmpty()) return places;
+    for (const Side side : {Side::Left, Side::Right})
+        if (position_.Fits(tile, side)) places[static_cast<std::size_t>(Index(side))] = board_.FreeCell(side);
+    return places;
+}
+
 bool Game::PlaysTile(Seat seat, int slot) {
     position_.TakeFromHand(seat, slot);
     const bool exhausted = position_.Blocked();

@@ -18,7 +18,8 @@ void Game::NewGame(GameKind kind) {
         return;
     }
     match_.SetActive(true);
-    if (IsPictureStyle(TileStyle(store_))) WriteSetting(store_, section::Options, key::Scoring, "2");
+    if (const auto required = ScoringRequiredBy(TileStyle(store_)))
+        WriteSetting(store_, section::Options, key::Scoring, std::to_string(Index(*required)));
 }
 
 void Game::SwitchLanguage(Language language) {
@@ -31,7 +32,8 @@ void Game::SwitchLanguage(Language language) {
 bool Game::ChooseTileStyle(int style, const std::function<void()>& beforeNewHand) {
     Command command(*this);
     const int previous = TileStyle(store_);
-    if (match_.Active() && IsPictureStyle(style) && ScoringType(store_) != Index(Scoring::PerTile)) {
+    const auto required = ScoringRequiredBy(style);
+    if (match_.Active() && required && ScoringType(store_) != Index(*required)) {
         const Language lang = Lang();
         if (shell_.Ask(Tr(Text::StyleIncompatible, lang), Tr(Text::Caption, lang), Buttons::OkCancel,
                        Icon::Exclamation) != Answer::Ok)
@@ -40,7 +42,7 @@ bool Game::ChooseTileStyle(int style, const std::function<void()>& beforeNewHand
         EndHand(EndMode::Abandon);
         EndMatch(EndMode::Abandon);
         WriteSetting(store_, section::Options, key::TileStyle, std::to_string(style));
-        WriteSetting(store_, section::Options, key::Scoring, std::to_string(Index(Scoring::PerTile)));
+        WriteSetting(store_, section::Options, key::Scoring, std::to_string(Index(*required)));
     } else {
         WriteSetting(store_, section::Options, key::TileStyle, std::to_string(style));
     }
@@ -49,6 +51,16 @@ bool Game::ChooseTileStyle(int style, const std::function<void()>& beforeNewHand
         shell_.Repaint();
     }
     return true;
+}
+
+OptionsOpen Game::ChoosableOptions() const {
+    OptionsOpen open;
+    if (!match_.Active()) return open;  // practice keeps no totals: no scoring type, no target
+    open.target = true;
+    const auto required = ScoringRequiredBy(TileStyle(store_));
+    for (const Scoring s : {Scoring::PerUnit, Scoring::PerTen, Scoring::PerTile})
+        open.scoringType[static_cast<std::size_t>(Index(s))] = !required || *required == s;
+    return open;
 }
 
 bool Game::ApplyOptions(const OptionChoices& c, bool changed, const std::function<void()>& beforeNewHand) {

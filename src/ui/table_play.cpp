@@ -28,17 +28,6 @@ int OnlyPlace(const std::array<int, 2>& places) {
 
 }  // namespace
 
-std::array<int, 2> TableWidget::PlacesFor(int slot) const {
-    std::array<int, 2> places{-1, -1};
-    const auto& cells = game_.Cells();
-    for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
-        if (!game_.GetBoard().IsFree(c)) continue;
-        int& place = places[SideOf(game_, c)];
-        if (place < 0 && game_.DragEnter(2 * slot - 1, c) == DragSign::Drop) place = c;
-    }
-    return places;
-}
-
 std::optional<int> TableWidget::ChosenSlot() const { return pick_ ? std::optional(pick_->slot) : std::nullopt; }
 
 std::optional<int> TableWidget::ChosenSide() const { return pick_ ? pick_->side : std::nullopt; }
@@ -56,7 +45,7 @@ bool TableWidget::AcceptsPlay() const {
 
 void TableWidget::Choose(int slot) {
     if (!AcceptsPlay() || slot < 1 || slot > game_.PlayerHand().Count()) return;
-    pick_ = Pick{slot, PlacesFor(slot), std::nullopt};
+    pick_ = Pick{slot, game_.PlacesFor(slot), std::nullopt};
     // The keyboard goes on from the tile chosen, so that its frame and the choice never disagree.
     focusSlot_ = slot;
     NotifyFocus(*this);
@@ -87,7 +76,7 @@ void TableWidget::ClickAway(QPoint p) {
 void TableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     const int picture = AcceptsPlay() ? HalfPictureAt(p) : -1;
-    const int place = picture < 0 ? -1 : OnlyPlace(PlacesFor(SlotOfPicture(picture)));
+    const int place = picture < 0 ? -1 : OnlyPlace(game_.PlacesFor(SlotOfPicture(picture)));
     if (place >= 0) {
         Lay(SlotOfPicture(picture), place);
         return;
@@ -149,7 +138,7 @@ void TableWidget::Confirm() {
     // A tile chosen by a click is the one meant; the keyboard's frame stands on it too.
     const std::optional<int> slot = pick_ ? ChosenSlot() : focusSlot_;
     if (!slot) return;
-    const std::array<int, 2> places = PlacesFor(*slot);
+    const std::array<int, 2> places = game_.PlacesFor(*slot);
     if (const int place = OnlyPlace(places); place >= 0) {
         Lay(*slot, place);
     } else if (PlaceCount(places) == 2) {

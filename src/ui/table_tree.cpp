@@ -11,7 +11,7 @@ namespace {
 const Game& GameOf(const TableWidget& table) { return table.GameState(); }
 
 bool Playable(const TableWidget& table, int slot) {
-    const auto places = table.PlacesFor(slot);
+    const auto places = GameOf(table).PlacesFor(slot);
     return places[0] >= 0 || places[1] >= 0;
 }
 

@@ -44,10 +44,6 @@ public:
     static QRect BoneyardRect();
     static QRect TotalRect(int which);
 
-    // For the tile of hand slot s, per arm (0 left, 1 right), a free-place cell where a drop of it
-    // is accepted, or -1.
-    std::array<int, 2> PlacesFor(int slot) const;
-
     // The person's choice in progress, read by the accessibility interfaces and the tests: the tile
     // chosen by a click or Enter, the arm chosen from the keyboard among two, the focused slot.
     std::optional<int> ChosenSlot() const;

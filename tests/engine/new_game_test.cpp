@@ -97,5 +97,34 @@ TEST_F(GameTest, ExitQuestion) {
     EXPECT_EQ(shell.lastButtons, Buttons::YesNo);
 }
 
+// Which of the options window's choices are open: none of the scoring types or targets in
+// practice; in a match every type, but only per tile for a picture style.
+TEST(ChoosableOptions, FollowTheGameKindAndTheStyle) {
+    struct Case {
+        const char* name;
+        bool match;
+        const char* style;
+        std::array<bool, 3> scoringType;
+        bool target;
+    };
+    const Case cases[] = {
+        {"practice, numbers", false, "2", {false, false, false}, false},
+        {"practice, pictures", false, "7", {false, false, false}, false},
+        {"match, numbers", true, "2", {true, true, true}, true},
+        {"match, pictures", true, "5", {false, false, true}, true},
+    };
+    for (const Case& c : cases) {
+        MemorySettingsStore store;
+        FakeShell shell;
+        ScriptedRandom random;
+        Game game(store, shell, random);
+        store.Write(section::Options, key::TileStyle, c.style);
+        SetMatchActive(game, c.match);
+        const OptionsOpen open = game.ChoosableOptions();
+        EXPECT_EQ(open.scoringType, c.scoringType) << c.name;
+        EXPECT_EQ(open.target, c.target) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace corvanda::testing

@@ -10,9 +10,11 @@
 
 namespace corvanda::testing {
 
-// The game's position changed in place; the board keeps its cells.
+// The game's position changed in place; the board keeps its cells. The position's self-check
+// stops following tiles and counts until the next deal: a test may leave a tile nowhere.
 inline void EditPosition(Game& game, const std::function<void(Position&)>& change) {
     Position p = game.GetPosition();
+    p.SetUpByHand();
     change(p);
     game.SetUp(p);
 }

@@ -44,7 +44,7 @@ void Keys(TableWidget& table, const std::vector<Qt::Key>& keys) {
 
 // The place of a tile that fits one arm only.
 int OnlyPlace(const TableWidget& table, int slot) {
-    const auto places = table.PlacesFor(slot);
+    const auto places = table.GameState().PlacesFor(slot);
     return places[0] >= 0 ? places[0] : places[1];
 }
 
@@ -555,13 +555,13 @@ void LayByKeys(TableWidget& table, int slot) {
 
 void LayByClicks(TableWidget& table, int slot) {
     Click(table, SlotCentre(slot));
-    const auto places = table.PlacesFor(slot);
+    const auto places = table.GameState().PlacesFor(slot);
     Click(table, CellCentre(table.GameState(), places[0] >= 0 ? places[0] : places[1]));
 }
 
 int FirstFit(const TableWidget& table) {
     for (int s = 1; s <= table.GameState().PlayerHand().Count(); ++s) {
-        const auto places = table.PlacesFor(s);
+        const auto places = table.GameState().PlacesFor(s);
         if (places[0] >= 0 || places[1] >= 0) return s;
     }
     return 0;
