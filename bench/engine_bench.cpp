@@ -13,7 +13,7 @@
 
 #include "computer/choose_tile.h"
 #include "core/clock_random_source.h"
-#include "game/game.h"
+#include "game/game_steps.h"
 #include "core/settings.h"
 #include "support/seeded_random.h"
 
@@ -72,7 +72,7 @@ void BM_DealTiles(benchmark::State& state) {
     SeededRandom random(1);
     Table t(random);
     for (auto _ : state) {
-        t.game.DealTiles();
+        Steps(t.game).DealTiles();
         benchmark::DoNotOptimize(t.game.PlayerHand());
     }
 }
@@ -84,12 +84,12 @@ void BM_LayTileWholeHand(benchmark::State& state) {
     Table t(random);
     constexpr int kLaid = 27;
     for (auto _ : state) {
-        t.game.ResetBoard();  // the opening 4-4 across the centre line
+        Steps(t.game).ResetBoard();  // the opening 4-4 across the centre line
         for (int k = 0; k < kLaid; ++k) {
             const Side side = k % 2 == 0 ? Side::Left : Side::Right;
             const int end = t.game.FindArmEnd(side).value;
             const int other = (end + 1 + k % 5) % 7;
-            t.game.LayTile(side, Tile{static_cast<std::uint8_t>(std::min(end, other)),
+            Steps(t.game).LayTile(side, Tile{static_cast<std::uint8_t>(std::min(end, other)),
                                       static_cast<std::uint8_t>(std::max(end, other)), 0});
         }
         benchmark::DoNotOptimize(t.game.Cells().data());
@@ -105,7 +105,7 @@ void BM_ChooseTile(benchmark::State& state) {
     const int tiles[7][2] = {{0, 3}, {1, 2}, {2, 5}, {3, 3}, {4, 6}, {5, 6}, {0, 0}};
     for (const auto& t : tiles) hand.Add(Tile{static_cast<std::uint8_t>(t[0]), static_cast<std::uint8_t>(t[1]), 1});
     SlotList candidates;
-    for (const std::uint8_t s : {1, 3, 4, 6}) candidates.push_back(s);
+    for (const std::uint8_t s : {std::uint8_t{1}, std::uint8_t{3}, std::uint8_t{4}, std::uint8_t{6}}) candidates.push_back(s);
     const ValueCount played = {1, 2, 0, 3, 1, 2, 1};
     SeededRandom random(1);
     const ChoiceInput input{hand, candidates, 3, 5, played, difficulty};
@@ -124,7 +124,7 @@ void PersonMoves(Game& g, RandomSource& random, Difficulty difficulty) {
     const int slot = fit[static_cast<std::size_t>(
         ChooseTile({hand, fit, ends.A, ends.B, p.Played(), difficulty}, random) - 1)];
     const Side side = p.Fits(hand[slot], Side::Left) ? Side::Left : Side::Right;
-    g.DragDrop(2 * slot - 1, g.FindFreeCell(side));
+    g.DragDrop(2 * slot - 1, Steps(g).FindFreeCell(side));
 }
 
 // One event of a hand: the person's move, or the computer's once the person's has started Timer1.
@@ -151,7 +151,7 @@ void BM_ComputerMove(benchmark::State& state) {
     if (!position) return state.SkipWithError("no position found");
     for (auto _ : state) {
         Game g = *position;
-        g.ComputerMove();
+        Steps(g).ComputerMove();
         benchmark::DoNotOptimize(g.Cells().data());
     }
 }

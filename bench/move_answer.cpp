@@ -60,7 +60,7 @@ protected:
     }
 
 private:
-    double Ms() const { return clock_.nsecsElapsed() / 1e6; }
+    double Ms() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
 
     ui::MainWindow& window_;
     QEventLoop& loop_;

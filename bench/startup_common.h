@@ -28,7 +28,7 @@ inline long PeakResidentKiB() {
 class Milestones {
 public:
     Milestones() { clock_.start(); }
-    void Mark(const char* name) { marks_.push_back({name, clock_.nsecsElapsed() / 1e6}); }
+    void Mark(const char* name) { marks_.push_back({name, static_cast<double>(clock_.nsecsElapsed()) / 1e6}); }
     void Print() const {
         std::string line = "startup";
         for (const auto& [name, ms] : marks_) line += " " + name + "_ms=" + std::to_string(ms);

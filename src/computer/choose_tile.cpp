@@ -21,7 +21,7 @@ Ties PrimaryTies(const ChoiceInput& in, const std::array<int, 7>& own) {
     int best = -1;
     Ties ties;
     for (int i = 1; i <= static_cast<int>(in.candidates.size()); ++i) {
-        const int s = own[ExposedValue(Candidate(in, i), in.e1, in.e2)];
+        const int s = Item(own, ExposedValue(Candidate(in, i), in.e1, in.e2));
         if (s == best) ties.push_back(static_cast<std::uint8_t>(i));
         if (s > best) {
             best = s;
@@ -45,7 +45,7 @@ int HardTieBreak(const ChoiceInput& in, const Ties& ties, const std::array<int, 
     for (int i : ties) {
         const Tile t = Candidate(in, i);
         const int v = ExposedValue(t, in.e1, in.e2);
-        const int known = in.played[v] + own[v];
+        const int known = Item(in.played, v) + Item(own, v);
         if (known == key && choice != 0 && PipSum(t) < PipSum(Candidate(in, choice))) choice = i;
         if (known > key) {
             key = known;

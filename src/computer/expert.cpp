@@ -33,8 +33,8 @@ Deal Known(const TableView& view) {
     d.ends = {static_cast<std::uint8_t>(view.endLeft), static_cast<std::uint8_t>(view.endRight)};
     for (std::uint32_t b = view.onBoard; b != 0; b &= b - 1) {
         const int t = std::countr_zero(b);
-        d.onBoard[kTiles.low[t]] += 1;
-        if (kTiles.high[t] != kTiles.low[t]) d.onBoard[kTiles.high[t]] += 1;
+        Item(d.onBoard, playout::Low(t)) += 1;
+        if (playout::High(t) != playout::Low(t)) Item(d.onBoard, playout::High(t)) += 1;
     }
     d.drawsLeft = static_cast<std::uint8_t>(std::clamp(view.drawsLeft, 0, 13));
     d.lastPassed = view.lastTurnPassed;
@@ -59,7 +59,7 @@ double ClueSampler::Sample(const TableView& view, Rng& rng, Deal& deal) {
         std::uint32_t allowed = left;
         const HandClues::Values excluded = i < view.otherClues.Count() ? view.otherClues.Excluded(i) : 0;
         for (int v = 0; v < 7; ++v)
-            if (excluded & HandClues::Bit(v)) allowed &= ~kTiles.carrying[v];
+            if (excluded & HandClues::Bit(v)) allowed &= ~playout::Carrying(v);
         if (allowed == 0) {
             allowed = left;
             weight *= kUnmetClue;

@@ -20,18 +20,18 @@ Lay PolicyLay(const Deal& d, std::uint32_t fitting, Rng& rng) {
     int bestKey = -1;
     for (std::uint32_t f = fitting; f != 0; f &= f - 1) {
         const int t = std::countr_zero(f);
-        const std::uint32_t rest = d.hand[seat] & ~(1u << t);
+        const std::uint32_t rest = Item(d.hand, seat) & ~(1u << t);
         for (const Side side : {Side::Left, Side::Right}) {
             const int end = d.ends[Index(side)];
-            if (kTiles.low[t] != end && kTiles.high[t] != end) continue;
+            if (Low(t) != end && High(t) != end) continue;
             if (side == Side::Right && oneSide) continue;
             int key;
             if (explore) {
                 key = static_cast<int>(rng.Below(1000));
             } else {
                 const int open = OtherEnd(t, end);
-                key = 16 * std::popcount(rest & kTiles.carrying[open]) + 2 * Pips(t) +
-                      (kTiles.low[t] == kTiles.high[t] ? 10 : 0) + static_cast<int>(rng.Below(6));
+                key = 16 * std::popcount(rest & Carrying(open)) + 2 * Pips(t) +
+                      (Low(t) == High(t) ? 10 : 0) + static_cast<int>(rng.Below(6));
                 if (rest == 0) key += 100000;
             }
             if (key > bestKey) {
@@ -54,13 +54,13 @@ void ApplyLay(Deal& d, Lay lay, const HandRules& rules) {
     const int t = lay.tile;
     std::uint8_t& end = d.ends[Index(lay.side)];
     end = static_cast<std::uint8_t>(OtherEnd(t, end));
-    d.hand[seat] &= ~(1u << t);
-    d.onBoard[kTiles.low[t]] += 1;
-    if (kTiles.high[t] != kTiles.low[t]) d.onBoard[kTiles.high[t]] += 1;
+    Item(d.hand, seat) &= ~(1u << t);
+    Item(d.onBoard, Low(t)) += 1;
+    if (High(t) != Low(t)) Item(d.onBoard, High(t)) += 1;
     d.lastPassed = false;
     d.toMove = static_cast<std::uint8_t>(1 - seat);
     // The ends are counted only where the option can use them: this runs millions of times a move.
-    d.end = rules::AfterLay(d.hand[seat] == 0, rules.blockedEnds, rules.blockedEnds && Exhausted(d));
+    d.end = rules::AfterLay(Item(d.hand, seat) == 0, rules.blockedEnds, rules.blockedEnds && Exhausted(d));
 }
 
 Points PlayOut(Deal d, const HandRules& rules, Rng& rng) {

@@ -9,6 +9,7 @@
 
 #include "core/codes.h"
 #include "core/hand_rules.h"
+#include "core/index.h"
 
 namespace corvanda::playout {
 
@@ -20,17 +21,20 @@ struct TileTables {
         int k = 0;
         for (int l = 0; l <= 6; ++l)
             for (int h = l; h <= 6; ++h, ++k) {
-                low[k] = static_cast<std::uint8_t>(l);
-                high[k] = static_cast<std::uint8_t>(h);
-                carrying[l] |= 1u << k;
-                carrying[h] |= 1u << k;
+                Item(low, k) = static_cast<std::uint8_t>(l);
+                Item(high, k) = static_cast<std::uint8_t>(h);
+                Item(carrying, l) |= 1u << k;
+                Item(carrying, h) |= 1u << k;
             }
     }
 };
 inline constexpr TileTables kTiles{};
 
-inline int Pips(int tile) { return kTiles.low[tile] + kTiles.high[tile]; }
-inline int OtherEnd(int tile, int end) { return kTiles.low[tile] == end ? kTiles.high[tile] : kTiles.low[tile]; }
+inline int Low(int tile) { return Item(kTiles.low, tile); }
+inline int High(int tile) { return Item(kTiles.high, tile); }
+inline std::uint32_t Carrying(int value) { return Item(kTiles.carrying, value); }
+inline int Pips(int tile) { return Low(tile) + High(tile); }
+inline int OtherEnd(int tile, int end) { return Low(tile) == end ? High(tile) : Low(tile); }
 
 // A small fast generator (SplitMix64): the search's own numbers, seeded from the game's source
 // so that a move can be replayed.
@@ -78,7 +82,7 @@ struct Deal {
     rules::HandEnd end = rules::HandEnd::GoesOn;
 
     bool Over() const { return end != rules::HandEnd::GoesOn; }
-    std::uint32_t Fitting(int seat) const { return hand[seat] & (kTiles.carrying[ends[0]] | kTiles.carrying[ends[1]]); }
+    std::uint32_t Fitting(int seat) const { return Item(hand, seat) & (Carrying(ends[0]) | Carrying(ends[1])); }
 };
 
 struct Points {
@@ -89,7 +93,7 @@ struct Points {
 Points Score(const Deal& d, int scoringType);
 
 // Every tile carrying either end's value is on the board.
-inline bool Exhausted(const Deal& d) { return rules::EndsExhausted(d.onBoard[d.ends[0]], d.onBoard[d.ends[1]]); }
+inline bool Exhausted(const Deal& d) { return rules::EndsExhausted(Item(d.onBoard, d.ends[0]), Item(d.onBoard, d.ends[1])); }
 
 // The seat to move lays the tile; the hand may end with it.
 void ApplyLay(Deal& d, Lay lay, const HandRules& rules);
@@ -98,7 +102,7 @@ void ApplyLay(Deal& d, Lay lay, const HandRules& rules);
 // else it passes, which closes the hand after a pass.
 inline bool MayDraw(const Deal& d) { return rules::MayDraw(d.drawsLeft, d.boneCount); }
 inline void ApplyDraw(Deal& d) {
-    d.hand[d.toMove] |= 1u << d.bones[--d.boneCount];
+    Item(d.hand, d.toMove) |= 1u << Item(d.bones, --d.boneCount);
     --d.drawsLeft;
 }
 inline void ApplyPass(Deal& d) {

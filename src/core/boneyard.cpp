@@ -9,15 +9,16 @@ Tile Boneyard::Take(RandomSource& random) {
     for (;;) {
         const float r = random.Next();
         const int k = std::clamp(static_cast<int>(28.0f * r + 1.0f), 1, kSetSize);
-        if (tiles_[k].Taken == 1) continue;  // rejection over the whole set, not the boneyard
-        tiles_[k].Taken = 1;
+        Tile& drawn = Item(tiles_, k);
+        if (drawn.Taken == 1) continue;  // rejection over the whole set, not the boneyard
+        drawn.Taken = 1;
         ++taken_;
-        return tiles_[k];
+        return drawn;
     }
 }
 
 void Boneyard::Remove(Tile t) {
-    Tile& held = tiles_[TileNumber(t)];
+    Tile& held = Item(tiles_, TileNumber(t));
     if (held.Taken == 1) return;
     held.Taken = 1;
     ++taken_;

@@ -34,7 +34,7 @@ public:
     int Left() const { return kSetSize - taken_; }
 
     const TileSet& Tiles() const { return tiles_; }
-    bool Holds(Tile t) const { return tiles_[TileNumber(t)].Taken == 0; }
+    bool Holds(Tile t) const { return Item(tiles_, TileNumber(t)).Taken == 0; }
 
 private:
     TileSet tiles_ = FreshTileSet();

@@ -10,7 +10,7 @@ ClockRandomSource::ClockRandomSource() { Reseed(); }
 float ClockRandomSource::Next() {
     // 24 random bits scaled by 2^-24 are exact in a float and stay below 1, whatever
     // the library's generate_canonical would do with its rounding.
-    const std::uint32_t bits = engine_() >> 8;
+    const auto bits = static_cast<std::uint32_t>(engine_() >> 8);
     return static_cast<float>(bits) * (1.0f / 16777216.0f);
 }
 

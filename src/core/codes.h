@@ -1,6 +1,7 @@
 #pragma once
 // The small codes the game passes around, each with the number the store or the rules use for it.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -9,12 +10,12 @@ namespace corvanda {
 // An arm of the chain: the end that grows to the left of the opening tile, or to the right.
 enum class Side : std::uint8_t { Left = 0, Right = 1 };
 constexpr Side Other(Side s) { return s == Side::Left ? Side::Right : Side::Left; }
-constexpr int Index(Side s) { return static_cast<int>(s); }
+constexpr std::size_t Index(Side s) { return static_cast<std::size_t>(s); }
 
 // A player at the table: the person ("P1") or the computer ("Com").
 enum class Seat : std::uint8_t { Person = 0, Computer = 1 };
 constexpr Seat Other(Seat s) { return s == Seat::Person ? Seat::Computer : Seat::Person; }
-constexpr int Index(Seat s) { return static_cast<int>(s); }
+constexpr std::size_t Index(Seat s) { return static_cast<std::size_t>(s); }
 
 // The hint markers: show them for every playable tile, remove them all, or add one for the tile
 // just drawn.
@@ -34,7 +35,7 @@ enum class Language : std::uint8_t { Spanish = 0, English = 1 };
 
 // "Puntuacion": 0 by the pips left (per unit), 1 per ten, 2 per tile.
 enum class Scoring : std::uint8_t { PerUnit = 0, PerTen = 1, PerTile = 2 };
-constexpr int Index(Scoring s) { return static_cast<int>(s); }
+constexpr std::size_t Index(Scoring s) { return static_cast<std::size_t>(s); }
 
 // Styles 5..9 draw pictures instead of pips, so a hand in them can only be scored per tile.
 inline constexpr int kTileStyles = 10;

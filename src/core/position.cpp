@@ -112,7 +112,7 @@ Tile Position::Draw(Seat s, RandomSource& random) {
 
 bool Position::Blocked() const {
     const EndValues e = EndsInOrder();
-    return rules::EndsExhausted(onBoard_[e.A], onBoard_[e.B]);
+    return rules::EndsExhausted(Item(onBoard_, e.A), Item(onBoard_, e.B));
 }
 
 const char* Position::BrokenRule() const {
@@ -128,7 +128,7 @@ const char* Position::BrokenRule() const {
     }
     std::array<std::int16_t, 7> counted{};
     for (int k = 1; k <= kSetSize; ++k) {
-        const Tile t = boneyard_.Tiles()[k];
+        const Tile t = Item(boneyard_.Tiles(), k);
         const bool onBoard = (onBoardTiles_ >> (k - 1) & 1u) != 0;
         if (onBoard) CountValues(t, counted);
         places[static_cast<std::size_t>(k)] += (onBoard ? 1 : 0) + (boneyard_.Holds(t) ? 1 : 0);

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/index.h"
+
 namespace corvanda {
 
 struct Tile {
@@ -32,8 +34,8 @@ using ValueCount = std::array<std::uint8_t, 7>;
 // the computer's choice counts a whole hand this way at every move.
 template <typename Count>
 constexpr void CountValues(Tile t, std::array<Count, 7>& count) {
-    count[t.Low] += 1;
-    count[t.High] += t.IsDouble() ? 0 : 1;
+    count[t.Low] = static_cast<Count>(count[t.Low] + 1);
+    count[t.High] = static_cast<Count>(count[t.High] + (t.IsDouble() ? 0 : 1));
 }
 
 // The tile's number 1..28 in the set's order 0-0, 0-1 ... 0-6, 1-1 ... 6-6.

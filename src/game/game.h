@@ -63,22 +63,11 @@ public:
     // Start-up once the window shows: the first deal and the first hand.
     void FirstHand();
 
-    // ---- Tiles, deal and start of a hand
-    void DealTiles();
-    Tile DrawRandomTile();
-    void StartNewHand();
-    void BeginHand();
-    Seat PlaceOpeningTile();  // the holder of the opening tile; the other leads
-
-    // ---- Drawing and passing
+    // ---- Commands of the table, the menus and the windows
     void DrawButtonClick();
-    bool ComputerDraws();  // true when a tile was drawn, false when the allowance is used up
-
-    // ---- Commands of the menus and windows
     void NewGame(GameKind kind);
     void SwitchLanguage(Language language);
     void LoadStyleFaces(int style);
-    void ApplyTileStyle(int style);
     // The style window's OK. A picture style in a match not scored per tile gives up the match
     // for one scored per tile, once the person confirms; false when refused. `beforeNewHand` runs
     // just before the new hand is dealt (the window hides itself).
@@ -91,40 +80,19 @@ public:
     // Exit question; true when the person confirmed.
     bool ConfirmExit();
 
-    // ---- Board
-    void ResetBoard();
-    bool IsOnLeftArm(int cell) const { return board_.IsOnLeftArm(cell); }
-    EndValues FindEndValues() const { return position_.EndsInOrder(); }
-    ArmEnd FindArmEnd(Side side) const { return {board_.EndCell(side), position_.End(side)}; }
-    int FindFreeCell(Side side) const { return board_.FreeCell(side); }
-    void LayTile(Side side, Tile tile);
-
     // ---- The person's move: picture is a hand half 1..40, cell a board cell
     DragSign DragEnter(int picture, int cell) const;
     void DragDrop(int picture, int cell);
-    bool PlayerPlaysTile(int slot) { return PlaysTile(Seat::Person, slot); }
     // Where the person's tile in `slot` may be laid: for each arm (by Side), the first cell of its
     // free place when the tile fits its end, else -1.
     std::array<int, 2> PlacesFor(int slot) const;
-
-    // ---- Hints
-    void UpdateHints(HintMode mode);
-    // ---- Blocked-game test
-    bool CheckBlocked();
-    void ShowNotice(Text text);
-
-    // ---- Computer
+    // The pause after the person's move is over: the computer's turn.
     void Timer1Tick();
-    void ComputerMove();
-    bool ComputerPlaysTile(int slot) { return PlaysTile(Seat::Computer, slot); }
-
-    // ---- Scoring
-    void EndHand(EndMode mode);
-    void EndMatch(EndMode mode);
-    void RecordResult(Outcome outcome);
 
     // ---- Reading the state
     const Board& GetBoard() const { return board_; }
+    bool IsOnLeftArm(int cell) const { return board_.IsOnLeftArm(cell); }
+    ArmEnd FindArmEnd(Side side) const { return {board_.EndCell(side), position_.End(side)}; }
     const Position& GetPosition() const { return position_; }
     const Match& GetMatch() const { return match_; }
     const Hand& PlayerHand() const { return position_.HandOf(Seat::Person); }
@@ -153,13 +121,50 @@ public:
     const SettingsStore& Store() const { return store_; }
     Shell& GetShell() { return shell_; }
 
-    // ---- Positions set up directly (tests, tools). The board keeps its cells; while no tile
-    // is laid beyond the opening it shows the position's ends as the opening tile.
+private:
+    // The steps of a hand, as the commands take them; whatever drives a game step by step (the
+    // tests, the soak, the benchmarks) reaches them through GameSteps.
+    friend class GameSteps;
+
+    // ---- Tiles, deal and start of a hand
+    void DealTiles();
+    Tile DrawRandomTile();
+    void StartNewHand();
+    void BeginHand();
+    Seat PlaceOpeningTile();  // the holder of the opening tile; the other leads
+
+    // ---- Drawing and passing
+    bool ComputerDraws();  // true when a tile was drawn, false when the allowance is used up
+    void ApplyTileStyle(int style);
+
+    // ---- Board
+    void ResetBoard();
+    EndValues FindEndValues() const { return position_.EndsInOrder(); }
+    int FindFreeCell(Side side) const { return board_.FreeCell(side); }
+    void LayTile(Side side, Tile tile);
+    bool PlayerPlaysTile(int slot) { return PlaysTile(Seat::Person, slot); }
+
+    // ---- Hints
+    void UpdateHints(HintMode mode);
+    // ---- Blocked-game test
+    bool CheckBlocked();
+    void ShowNotice(Text text);
+
+    // ---- Computer
+    void ComputerMove();
+    bool ComputerPlaysTile(int slot) { return PlaysTile(Seat::Computer, slot); }
+
+    // ---- Scoring
+    void EndHand(EndMode mode);
+    void EndMatch(EndMode mode);
+    void RecordResult(Outcome outcome);
+
+    // ---- Positions set up directly. The board keeps its cells; while no tile is laid beyond
+    // the opening it shows the position's ends as the opening tile.
     void SetUp(const Position& position);
     void SetUp(const Match& match) { match_ = match; }
     void SetUp(DrawButtonState button) { drawButton_ = button; }
 
-private:
     // Marks one command of the windows; the outermost tells the windows that the state changed.
     class Command {
     public:

@@ -23,15 +23,15 @@ void Match::WriteSheetRow(Points points) {
     if (h == 0) {
         rows[0] = {points.player, points.computer, true};
     } else if (h <= 9) {
-        rows[h] = {SaturatingAdd(rows[h - 1].player, points.player),
-                   SaturatingAdd(rows[h - 1].computer, points.computer), true};
-        sheet_.struck[h - 1] = true;
+        Item(rows, h) = {SaturatingAdd(Item(rows, h - 1).player, points.player),
+                   SaturatingAdd(Item(rows, h - 1).computer, points.computer), true};
+        Item(sheet_.struck, h - 1) = true;
     } else {
         std::copy(rows.begin() + 1, rows.end(), rows.begin());
         rows[9] = {SaturatingAdd(rows[8].player, points.player), SaturatingAdd(rows[8].computer, points.computer),
                    true};
     }
-    const ScoreSheet::Row& written = rows[std::min(h, 9)];
+    const ScoreSheet::Row& written = Item(rows, std::min(h, 9));
     playerTotal_ = written.player;
     computerTotal_ = written.computer;
     handNumber_ = static_cast<std::uint8_t>(std::min(h + 1, 10));

@@ -35,7 +35,7 @@ StatisticsTable ReadStatistics(const SettingsStore& store) {
     StatisticsTable table;
     WholeNumber wins;
     WholeNumber losses;
-    for (int d = 0; d < kDifficulties; ++d) {
+    for (std::size_t d = 0; d < kDifficulties; ++d) {
         auto& column = table.cells[d];
         column[kStatWins] = StoredCount(store, 'W', kLevels[d]);
         column[kStatLosses] = StoredCount(store, 'L', kLevels[d]);

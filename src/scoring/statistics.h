@@ -19,7 +19,7 @@ enum StatRow : int { kStatPlayed = 0, kStatWins = 1, kStatLosses = 2 };
 
 struct StatisticsTable {
     std::array<std::array<std::string, kStatRows>, kStatColumns> cells;
-    const std::string& Cell(int column, int row) const { return cells.at(column).at(row); }
+    const std::string& Cell(int column, int row) const { return cells.at(static_cast<std::size_t>(column)).at(static_cast<std::size_t>(row)); }
 };
 
 // Each difficulty's wins and losses are the stored texts as they stand; every other cell is a

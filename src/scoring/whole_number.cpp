@@ -39,8 +39,8 @@ WholeNumber WholeNumber::operator+(const WholeNumber& other) const {
     unsigned carry = 0;
     for (std::size_t i = 0; i < std::max(a.size(), b.size()) || carry; ++i) {
         unsigned digit = carry;
-        if (i < a.size()) digit += a[a.size() - 1 - i] - '0';
-        if (i < b.size()) digit += b[b.size() - 1 - i] - '0';
+        if (i < a.size()) digit += static_cast<unsigned>(a[a.size() - 1 - i] - '0');
+        if (i < b.size()) digit += static_cast<unsigned>(b[b.size() - 1 - i] - '0');
         sum.push_back(static_cast<char>('0' + digit % 10));
         carry = digit / 10;
     }

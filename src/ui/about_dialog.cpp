@@ -2,11 +2,10 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 
 #include "core/settings.h"
 #include "ui/art/art.h"
-#include "ui/scale_window.h"
+#include "ui/main_window.h"
 #include "ui/ui_style.h"
 #include "ui/window_place.h"
 
@@ -43,7 +42,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
 
 }  // namespace
 
-AboutDialog::AboutDialog(const SettingsStore& store, QWidget* parent) : QDialog(parent) {
+AboutDialog::AboutDialog(const SettingsStore& store, const WindowScale& scale, QWidget* parent)
+    : QDialog(parent), scale_(scale) {
     MakeToolWindow(*this, {260, 172});
     const Language lang = StoredLanguage(store);
     setWindowTitle(TrQ(Text::AboutCaption, lang));
@@ -59,26 +59,22 @@ AboutDialog::AboutDialog(const SettingsStore& store, QWidget* parent) : QDialog(
                                Qt::AlignHCenter | Qt::AlignTop, Qt::black);
     credit->setWordWrap(true);
 
-    auto* ok = new QPushButton(TrQ(Text::OkButton, lang), this);
-    ok->setObjectName("Command1");
-    ok->setGeometry(176, 140, 73, 25);
-    ok->setFont(ArialBold(kPx825pt));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    ScaleWindow(*this);
+    MakeButton(this, {.name = "Command1", .place = {176, 140, 73, 25}, .isDefault = true}, &QDialog::accept,
+               TrQ(Text::OkButton, lang));
+    scale_.LayOut(*this);
     CentreOnScreen(*this);  // before it shows: the window manager then puts the frame just there
 }
 
 void AboutDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const qreal ratio = PaintAtScale(painter, *this);
+    const qreal ratio = PaintAtScale(painter, *this, scale_.Factor());
     painter.drawPixmap(kIcon, art::ProgramIcon(kIcon.width(), ratio));
     painter.drawPixmap(kLogo, art::Logo(ratio));
 }
 
-void RunAbout(Game& game, QWidget* parent) {
-    AboutDialog dialog(game.Store(), parent);
+void RunAbout(Game& game, MainWindow* window) {
+    AboutDialog dialog(game.Store(), window->Scale(), window);
     dialog.exec();
 }
 

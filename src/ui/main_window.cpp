@@ -19,7 +19,6 @@
 #include "ui/styles_dialog.h"
 #include "ui/ui_style.h"
 #include "ui/window_place.h"
-#include "ui/window_scale.h"
 
 namespace corvanda::ui {
 namespace {
@@ -41,7 +40,8 @@ QAction* AddItem(QMenu* menu, const char* name, const QKeySequence& shortcut = {
 MainWindow::MainWindow(SettingsStore& store, RandomSource& random, QWidget* parent)
     : QMainWindow(parent),
       store_(store),
-      shell_(*this, game_, timer1_, [this] { Refresh(); }),
+      scale_(store),
+      shell_(*this, scale_, game_, timer1_, [this] { Refresh(); }),
       game_(store, shell_, random) {
     // Nothing in Qt's pixmap cache: the style's drawings of a button or a menu bar this size cost
     // microseconds to draw again, while a cache that holds anything sweeps itself every 30 s and
@@ -51,10 +51,10 @@ MainWindow::MainWindow(SettingsStore& store, RandomSource& random, QWidget* pare
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     // Set here once; the dialogs, children of this window, show the same icon.
     setWindowIcon(art::ProgramIconSet());
-    table_ = new TableWidget(game_, this);
+    table_ = new TableWidget(game_, scale_, this);
     table_->setObjectName("Form1Client");
     setCentralWidget(table_);
-    connect(table_, &TableWidget::ScaleChanged, this, &MainWindow::OnScaleChanged);
+    connect(&scale_, &WindowScale::Changed, this, &MainWindow::CheckSize);
     BuildMenus();
 
     timer1_.setSingleShot(true);
@@ -126,7 +126,7 @@ void MainWindow::Start() {
     game_.Initialize();
     Recaption();
     // Sized before it is placed; a size kept from a larger screen is brought down to this one's.
-    ShowAtScale(std::min(ScalePercent(store_), FitPercent()) / 100.0);
+    ShowAtScale(std::min(scale_.StoredPercent(), FitPercent()) / 100.0);
     PlaceFromStore(*this, store_, kTopKey, kLeftKey);
     game_.LoadStyleFaces(TileStyle(store_));
     show();
@@ -188,17 +188,10 @@ void MainWindow::FitToScreen() {
     CentreOnScreen(*this);
 }
 
-int MainWindow::CurrentPercent() const { return static_cast<int>(std::lround(100 * table_->Scale().Factor())); }
-
-void MainWindow::OnScaleChanged(qreal factor) {
-    SetWindowScale(*this, factor);
-    CheckSize();
-}
-
 // The check is on the size the table has now: a percentage, or the fit when the window was fitted
 // to its screen; on none after a resize by hand to another size.
 void MainWindow::CheckSize() {
-    const int percent = CurrentPercent();
+    const int percent = scale_.Percent();
     bool any = false;
     for (std::size_t i = 0; i < kSizePercents.size(); ++i) {
         sizes_[i]->setChecked(percent == kSizePercents[i]);
@@ -215,7 +208,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     StorePlace(*this, store_, kTopKey, kLeftKey);
-    StoreScalePercent(store_, CurrentPercent());
+    scale_.Save();
     event->accept();
 }
 

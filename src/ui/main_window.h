@@ -12,6 +12,7 @@
 #include "core/settings_store.h"
 #include "ui/qt_shell.h"
 #include "ui/table_widget.h"
+#include "ui/window_scale.h"
 
 namespace corvanda::ui {
 
@@ -31,6 +32,9 @@ public:
     const Game& GameState() const { return game_; }
     Game& GameState() { return game_; }
     TableWidget* Table() const { return table_; }
+    // The scale the table is at, which every other window of the game is handed and opens at.
+    const WindowScale& Scale() const { return scale_; }
+    WindowScale& Scale() { return scale_; }
     QtShell& ShellPort() { return shell_; }
 
 protected:
@@ -47,14 +51,13 @@ private:
     // The largest whole percentage at which the window, frame and menu bar included, fits the free
     // area of its screen.
     int FitPercent() const;
-    int CurrentPercent() const;
-    void OnScaleChanged(qreal factor);
     void CheckSize();
     void Centre();
     void NewGame(GameKind kind);
     void SwitchLanguage(Language language);
 
     SettingsStore& store_;
+    WindowScale scale_;
     QTimer timer1_;
     QtShell shell_;
     Game game_;

@@ -10,7 +10,6 @@
 #include "ui/art/art.h"
 #include "ui/scale_window.h"
 #include "ui/ui_style.h"
-#include "ui/window_scale.h"
 
 namespace corvanda::ui {
 namespace {
@@ -56,8 +55,7 @@ void ScaleSpacing(QGridLayout& grid, qreal scale) {
 // buttons without the platform's icons; and wide enough that the title bar shows the whole
 // caption, which a window manager shortens to a dot on a box as narrow as "Ya no mas" would
 // make it (kept in proportion with the rest of the box at a scale).
-void LookLikeTheGame(QMessageBox& box) {
-    const qreal scale = WindowScale(box.parentWidget());
+void LookLikeTheGame(QMessageBox& box, qreal scale) {
     box.setPalette(DialogPalette(box.palette()));
     box.setFont(ScaledFont(DialogFont(), scale));
     for (QAbstractButton* b : box.buttons()) {

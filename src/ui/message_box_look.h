@@ -6,7 +6,7 @@
 namespace corvanda::ui {
 
 // The grey, the fonts, plain buttons without the platform's icons, and room for the caption,
-// all at the scale of the window the box belongs to.
-void LookLikeTheGame(QMessageBox& box);
+// all at `scale`, the table's.
+void LookLikeTheGame(QMessageBox& box, qreal scale);
 
 }  // namespace corvanda::ui

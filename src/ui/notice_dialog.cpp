@@ -4,13 +4,14 @@
 
 #include "core/settings.h"
 #include "ui/art/art.h"
-#include "ui/scale_window.h"
+#include "ui/main_window.h"
 #include "ui/ui_style.h"
 #include "ui/window_place.h"
 
 namespace corvanda::ui {
 
-NoticeDialog::NoticeDialog(const SettingsStore& store, QWidget* parent) : QDialog(parent), store_(store) {
+NoticeDialog::NoticeDialog(const SettingsStore& store, const WindowScale& scale, QWidget* parent)
+    : QDialog(parent), store_(store), scale_(scale) {
     MakeToolWindow(*this, {181, 99});
 
     text_ = new QLabel(this);
@@ -20,26 +21,24 @@ NoticeDialog::NoticeDialog(const SettingsStore& store, QWidget* parent) : QDialo
     text_->setFont(ArialBold(kPx9pt));
     text_->setStyleSheet("color: black; background: transparent;");
 
-    ok_ = new QPushButton(this);
-    ok_->setObjectName("Command1");
-    ok_->setGeometry(96, 64, 73, 25);
-    ok_->setFont(ArialBold(kPx825pt));
-    ok_->setDefault(true);
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    ok_ = MakeButton(this, {.name = "Command1", .place = {96, 64, 73, 25}, .isDefault = true}, &QDialog::accept);
 }
+
+NoticeDialog::NoticeDialog(const SettingsStore& store, MainWindow* window)
+    : NoticeDialog(store, window->Scale(), window) {}
 
 void NoticeDialog::Prepare(const QString& text, const QString& caption) {
     setWindowTitle(caption);
     text_->setText(text);
     ok_->setText(TrQ(Text::OkButton, StoredLanguage(store_)));
-    ScaleWindow(*this);  // the table's scale may have changed since the last notice
+    scale_.LayOut(*this);  // the table's scale may have changed since the last notice
     CentreOnScreen(*this);  // before it shows: the window manager then puts the frame just there
 }
 
 void NoticeDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const qreal ratio = PaintAtScale(painter, *this);
+    const qreal ratio = PaintAtScale(painter, *this, scale_.Factor());
     painter.drawPixmap(QRect(32, 8, 145, 51), art::SpeechBalloon(ratio));
     painter.drawPixmap(QRect(8, 56, 32, 32), art::ComputerPicture(ratio));
 }

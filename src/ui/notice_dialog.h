@@ -8,13 +8,19 @@
 #include <QPushButton>
 
 #include "core/settings_store.h"
+#include "ui/scale_window.h"
 
 namespace corvanda::ui {
+
+class MainWindow;
 
 class NoticeDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit NoticeDialog(const SettingsStore& store, QWidget* parent = nullptr);
+    // Shown at the table's scale of each showing.
+    NoticeDialog(const SettingsStore& store, const WindowScale& scale, QWidget* parent = nullptr);
+    // Over the main window, at its scale.
+    NoticeDialog(const SettingsStore& store, MainWindow* window);
 
     // The text, the button in the stored language and the caption (the main window's at the
     // moment the notice opens), for the next showing.
@@ -25,6 +31,7 @@ protected:
 
 private:
     const SettingsStore& store_;
+    LaidOutScale scale_;
     QLabel* text_ = nullptr;
     QPushButton* ok_ = nullptr;
 };

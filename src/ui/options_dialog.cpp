@@ -7,10 +7,9 @@
 #include <string>
 
 #include "core/settings.h"
-#include "ui/scale_window.h"
+#include "ui/main_window.h"
 #include "ui/ui_style.h"
 #include "ui/window_place.h"
-#include "ui/window_scale.h"
 
 namespace corvanda::ui {
 namespace {
@@ -53,8 +52,8 @@ W* Make(QWidget* parent, const QString& name, QRect place) {
 // The captions were sized for a narrower system font than the sans serif found here; a caption
 // that would be cut off at the edge of its box is set a little narrower instead. The box is
 // already at the window's scale, and the caption is fitted at it.
-void FitCaption(QAbstractButton* button) {
-    QFont font = ScaledFont(DialogFont(), WindowScale(button));
+void FitCaption(QAbstractButton* button, qreal scale) {
+    QFont font = ScaledFont(DialogFont(), scale);
     button->setFont(font);
     const int excess = button->sizeHint().width() - button->width();
     if (excess <= 0) return;
@@ -68,14 +67,15 @@ QString Indexed(const char* name, int index) { return QString("%1_%2").arg(name)
 
 }  // namespace
 
-OptionsDialog::OptionsDialog(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
+OptionsDialog::OptionsDialog(Game& game, const WindowScale& scale, QWidget* parent)
+    : QDialog(parent), game_(game), scale_(scale) {
     setObjectName("Form4");
     MakeToolWindow(*this, {476, 226});
     // A fixed dialog border with a close box only; a child dialog stays out of the task bar.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     BuildControls();
-    ScaleWindow(*this);  // before it is filled and placed with its size
+    scale_.LayOut(*this);  // before it is filled and placed with its size
     ConnectControls();
     Fill();
 }
@@ -104,10 +104,10 @@ void OptionsDialog::BuildControls() {
     command2_[1] = Make<QPushButton>(general, "Command2_1", {72, 56, 13, 13});
     for (QPushButton* b : command2_) b->setAutoDefault(false);
 
-    command1_[1] = Make<QPushButton>(this, "Command1_1", {312, 192, 73, 25});
-    command1_[0] = Make<QPushButton>(this, "Command1_0", {392, 192, 73, 25});
-    for (QPushButton* b : command1_) b->setFont(ArialBold(kPx825pt));
-    command1_[1]->setDefault(true);
+    command1_[1] = MakeButton(this, {.name = "Command1_1", .place = {312, 192, 73, 25}, .isDefault = true},
+                              &OptionsDialog::OkClick);
+    // Cancel, Escape and the close box all reject: nothing is stored.
+    command1_[0] = MakeButton(this, {.name = "Command1_0", .place = {392, 192, 73, 25}}, &QDialog::reject);
 }
 
 void OptionsDialog::ConnectControls() {
@@ -128,9 +128,6 @@ void OptionsDialog::ConnectControls() {
     }
     connect(check2_, &QCheckBox::toggled, this, &OptionsDialog::MarkChanged);
     for (int i = 0; i < 2; ++i) connect(command2_[i], &QPushButton::clicked, this, [this, i] { ReserveClick(i); });
-    connect(command1_[1], &QPushButton::clicked, this, &OptionsDialog::OkClick);
-    // Cancel, Escape and the close box all reject: nothing is stored.
-    connect(command1_[0], &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void OptionsDialog::Caption() {
@@ -141,8 +138,8 @@ void OptionsDialog::Caption() {
     check1_->setText(tr(Text::OptionsHints));
     check2_->setText(tr(Text::OptionsBlocked));
     for (QAbstractButton* box : {static_cast<QAbstractButton*>(check1_), static_cast<QAbstractButton*>(check2_)})
-        FitCaption(box);
-    for (QRadioButton* option : option1_) FitCaption(option);
+        FitCaption(box, scale_.Factor());
+    for (QRadioButton* option : option1_) FitCaption(option, scale_.Factor());
     label1_[0]->setText(tr(Text::OptionsLeave));
     label1_[1]->setText(tr(Text::OptionsReserveTail));
     command2_[0]->setText(tr(Text::OptionsMinus));
@@ -163,15 +160,13 @@ void OptionsDialog::Fill() {
     option1_[stored.scoringType]->setChecked(true);  // its event captions the targets and selects the stored one
     option1_[stored.difficulty + 2]->setChecked(true);
     option2_[stored.target]->setChecked(true);
-    // Picture faces carry no pips to count, so they are scored per tile only.
-    if (IsPictureStyle(TileStyle(store)))
-        for (int i = 0; i < 2; ++i) option1_[i]->setEnabled(false);
-    // Practice has no totals, so no scoring type or target to choose.
-    if (!game_.GetMatch().Active())
-        for (int i = 0; i < 3; ++i) {
-            option1_[i]->setEnabled(false);
-            option2_[i]->setEnabled(false);
-        }
+    // The game says which are open: none in practice, which keeps no totals, and per tile
+    // alone for a picture style.
+    const OptionsOpen open = game_.ChoosableOptions();
+    for (std::size_t i = 0; i < 3; ++i) {
+        option1_[i]->setEnabled(open.scoringType[i]);
+        option2_[i]->setEnabled(open.target);
+    }
     check1_->setChecked(stored.helping);
     check2_->setChecked(stored.blockedEnds);
     SelectReserve(stored.reserve);
@@ -194,7 +189,7 @@ void OptionsDialog::CaptionTargets(int scoringType) {
     const QString points = TrQ(Text::PointsWord, lang_);
     for (int i = 0; i < 3; ++i) {
         option2_[i]->setText(QString::number(game_.GetMatch().Target(i, scoringType)) + ' ' + points);
-        FitCaption(option2_[i]);
+        FitCaption(option2_[i], scale_.Factor());
     }
 }
 
@@ -258,8 +253,8 @@ void OptionsDialog::done(int result) {
     QDialog::done(result);
 }
 
-void RunOptions(Game& game, QWidget* parent) {
-    OptionsDialog dialog(game, parent);
+void RunOptions(Game& game, MainWindow* window) {
+    OptionsDialog dialog(game, window->Scale(), window);
     dialog.exec();
 }
 

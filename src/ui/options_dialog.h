@@ -11,14 +11,18 @@
 #include <array>
 
 #include "game/game.h"
+#include "ui/scale_window.h"
 
 namespace corvanda::ui {
+
+class MainWindow;
 
 class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    // Builds the window and fills it from the store, in the language stored at this moment.
-    explicit OptionsDialog(Game& game, QWidget* parent = nullptr);
+    // Builds the window and fills it from the store, in the language stored and at the table's
+    // scale of this moment.
+    OptionsDialog(Game& game, const WindowScale& scale, QWidget* parent = nullptr);
 
     bool OptionsLoading() const { return optionsLoading_; }
     bool OptionsDirty() const { return optionsDirty_; }
@@ -46,6 +50,7 @@ private:
     int SelectedDifficulty() const;
 
     Game& game_;
+    LaidOutScale scale_;
     Language lang_ = Language::Spanish;
     bool optionsLoading_ = false;
     bool optionsDirty_ = false;
@@ -62,7 +67,8 @@ private:
     std::array<QPushButton*, 2> command1_{};  // Cancel, OK
 };
 
-// The Options... menu command: shows the window modally; its OK hands the choices to the game.
-void RunOptions(Game& game, QWidget* parent);
+// The Options... menu command: shows the window modally over the main window, at its scale; its
+// OK hands the choices to the game.
+void RunOptions(Game& game, MainWindow* window);
 
 }  // namespace corvanda::ui

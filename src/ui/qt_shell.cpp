@@ -43,8 +43,9 @@ Answer ToAnswer(int button) {
 
 }  // namespace
 
-QtShell::QtShell(QWidget& window, Game& game, QTimer& timer1, std::function<void()> refresh)
-    : window_(window), game_(game), timer1_(timer1), refresh_(std::move(refresh)) {}
+QtShell::QtShell(QWidget& window, const WindowScale& scale, Game& game, QTimer& timer1,
+                 std::function<void()> refresh)
+    : window_(window), scale_(scale), game_(game), timer1_(timer1), refresh_(std::move(refresh)) {}
 
 QtShell::~QtShell() = default;
 
@@ -55,7 +56,7 @@ void QtShell::RepaintNow() {
 
 void QtShell::ShowNotice(std::string_view text) {
     RepaintNow();
-    if (!notice_) notice_ = new NoticeDialog(game_.Store(), &window_);
+    if (!notice_) notice_ = new NoticeDialog(game_.Store(), scale_, &window_);
     notice_->Prepare(ToQString(text), window_.windowTitle());
     notice_->exec();
 }
@@ -70,13 +71,13 @@ Answer QtShell::Ask(std::string_view text, std::string_view title, Buttons butto
                                                                      {QMessageBox::Cancel, Text::CancelButton}};
     for (const auto& [which, caption] : captions)
         if (QAbstractButton* b = box.button(which)) b->setText(TrQ(caption, lang));
-    LookLikeTheGame(box);
+    LookLikeTheGame(box, scale_.Factor());
     return ToAnswer(box.exec());
 }
 
 void QtShell::ShowScoreSheet() {
     RepaintNow();
-    if (!scoreSheet_) scoreSheet_ = new ScoreSheetDialog(game_, &window_);
+    if (!scoreSheet_) scoreSheet_ = new ScoreSheetDialog(game_, scale_, &window_);
     scoreSheet_->exec();
 }
 
@@ -86,7 +87,7 @@ void QtShell::HideScoreSheet() {
 
 void QtShell::ShowMatchResult(const MatchResult& result) {
     RepaintNow();
-    if (!result_) result_ = new ResultDialog(game_.Store(), &window_);
+    if (!result_) result_ = new ResultDialog(game_.Store(), scale_, &window_);
     result_->Prepare(result, window_.windowTitle());
     result_->exec();
 }

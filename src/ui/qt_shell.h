@@ -7,6 +7,7 @@
 
 #include "game/game.h"
 #include "core/shell.h"
+#include "ui/window_scale.h"
 
 namespace corvanda::ui {
 
@@ -16,10 +17,11 @@ class ScoreSheetDialog;
 
 class QtShell final : public Shell {
 public:
-    // The game is only stored here (the window constructs it after this shell); refresh brings
-    // the window's state-showing parts up to date, at every change the game reports and before a
-    // modal window covers the table; timer1 is the window's one-shot 25 ms timer.
-    QtShell(QWidget& window, Game& game, QTimer& timer1, std::function<void()> refresh);
+    // The game is only stored here (the window constructs it after this shell); every window the
+    // shell opens does so at the window's scale; refresh brings the window's state-showing parts
+    // up to date, at every change the game reports and before a modal window covers the table;
+    // timer1 is the window's one-shot 25 ms timer.
+    QtShell(QWidget& window, const WindowScale& scale, Game& game, QTimer& timer1, std::function<void()> refresh);
     ~QtShell() override;
 
     void ShowNotice(std::string_view text) override;
@@ -40,6 +42,7 @@ private:
     void RepaintNow();
 
     QWidget& window_;
+    const WindowScale& scale_;
     Game& game_;
     QTimer& timer1_;
     std::function<void()> refresh_;

@@ -4,7 +4,7 @@
 
 #include "core/settings.h"
 #include "ui/art/art.h"
-#include "ui/scale_window.h"
+#include "ui/main_window.h"
 #include "ui/ui_style.h"
 #include "ui/window_place.h"
 
@@ -23,18 +23,17 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect place, const QFont& f
 
 }  // namespace
 
-ResultDialog::ResultDialog(const SettingsStore& store, QWidget* parent) : QDialog(parent), store_(store) {
+ResultDialog::ResultDialog(const SettingsStore& store, const WindowScale& scale, QWidget* parent)
+    : QDialog(parent), store_(store), scale_(scale) {
     MakeToolWindow(*this, {272, 122});
     outcome_ = MakeLabel(this, "Label1", {48, 29, 169, 25}, ArialBold(kPx1575pt), kResultGreen);
     score_ = MakeLabel(this, "Label2", {8, 56, 249, 17}, SansSerifBold(kPx825pt), Qt::black);
 
-    ok_ = new QPushButton(this);
-    ok_->setObjectName("Command1");
-    ok_->setGeometry(184, 88, 73, 25);
-    ok_->setFont(ArialBold(kPx825pt));
-    ok_->setDefault(true);
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    ok_ = MakeButton(this, {.name = "Command1", .place = {184, 88, 73, 25}, .isDefault = true}, &QDialog::accept);
 }
+
+ResultDialog::ResultDialog(const SettingsStore& store, MainWindow* window)
+    : ResultDialog(store, window->Scale(), window) {}
 
 void ResultDialog::Prepare(const MatchResult& result, const QString& caption) {
     setWindowTitle(caption);
@@ -45,14 +44,14 @@ void ResultDialog::Prepare(const MatchResult& result, const QString& caption) {
                     QString::number(result.computerTotal));
     ok_->setText(TrQ(Text::OkButton, lang));
     update();
-    ScaleWindow(*this);  // the table's scale may have changed since the last match
+    scale_.LayOut(*this);  // the table's scale may have changed since the last match
     CentreOnScreen(*this);  // before it shows: the window manager then puts the frame just there
 }
 
 void ResultDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const qreal ratio = PaintAtScale(painter, *this);
+    const qreal ratio = PaintAtScale(painter, *this, scale_.Factor());
     // Both faces tell the same: two smiles for a win, two sad faces for a loss.
     const QPixmap& face = playerWon_ ? art::SmilingFace(ratio) : art::SadFace(ratio);
     painter.drawPixmap(QRect(8, 24, 32, 32), face);

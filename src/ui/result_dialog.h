@@ -8,13 +8,19 @@
 
 #include "core/settings_store.h"
 #include "core/shell.h"
+#include "ui/scale_window.h"
 
 namespace corvanda::ui {
+
+class MainWindow;
 
 class ResultDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit ResultDialog(const SettingsStore& store, QWidget* parent = nullptr);
+    // Shown at the table's scale of each showing.
+    ResultDialog(const SettingsStore& store, const WindowScale& scale, QWidget* parent = nullptr);
+    // Over the main window, at its scale.
+    ResultDialog(const SettingsStore& store, MainWindow* window);
 
     // The outcome, score and button in the stored language and the caption (the main window's at
     // the moment the window opens), for the next showing.
@@ -25,6 +31,7 @@ protected:
 
 private:
     const SettingsStore& store_;
+    LaidOutScale scale_;
     QLabel* outcome_ = nullptr;
     QLabel* score_ = nullptr;
     QPushButton* ok_ = nullptr;

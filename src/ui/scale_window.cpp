@@ -98,16 +98,13 @@ void ScaleChildren(QWidget& window, QWidget& parent, qreal scale) {
 
 }  // namespace
 
-void ScaleWindow(QWidget& window) { ScaleWindow(window, WindowScale(window.parentWidget())); }
-
 QRect ScaledRect(const QRect& design, qreal scale) {
     const QPoint topLeft(qRound(design.x() * scale), qRound(design.y() * scale));
     const QPoint end(qRound((design.x() + design.width()) * scale), qRound((design.y() + design.height()) * scale));
     return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
 }
 
-qreal PaintAtScale(QPainter& painter, const QWidget& widget) {
-    const qreal scale = WindowScale(&widget);
+qreal PaintAtScale(QPainter& painter, const QWidget& widget, qreal scale) {
     painter.scale(scale, scale);
     return widget.devicePixelRatioF() * scale;
 }
@@ -126,7 +123,11 @@ void ScaleWindow(QWidget& window, qreal scale) {
     if (window.size() != size || window.minimumSize() != size || window.maximumSize() != size)
         window.setFixedSize(size);
     ScaleChildren(window, window, scale);
-    SetWindowScale(window, scale);
+}
+
+void LaidOutScale::LayOut(QWidget& window) {
+    factor_ = table_.Factor();
+    ScaleWindow(window, factor_);
 }
 
 }  // namespace corvanda::ui

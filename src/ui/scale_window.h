@@ -11,24 +11,36 @@
 
 namespace corvanda::ui {
 
-// Lays the window out at `scale` and keeps the scale on it, where WindowScale(window) and
-// WindowScale of its children read it (its painting, a caption fitted later). Children a layout
-// places keep their places, and child windows are left to themselves; a child that inherits its
-// font gets its parent's scaled one.
+class WindowScale;
+
+// Lays the window out at `scale`. Children a layout places keep their places, and child windows
+// are left to themselves; a child that inherits its font gets its parent's scaled one.
 void ScaleWindow(QWidget& window, qreal scale);
 
-// The same at the scale of the window it belongs to (its parent's), taken afresh each time: a
-// window shown again follows the table's scale at that showing.
-void ScaleWindow(QWidget& window);
+// The scale one of the game's windows was last laid out at: the table's at that showing. The
+// window paints, and fits a caption set later, at this scale, which matches its layout even when
+// the table's scale has changed since.
+class LaidOutScale {
+public:
+    explicit LaidOutScale(const WindowScale& table) : table_(table) {}
+
+    // Lays the window out at the table's scale of this moment, and keeps that scale.
+    void LayOut(QWidget& window);
+    qreal Factor() const { return factor_; }
+
+private:
+    const WindowScale& table_;
+    qreal factor_ = 1.0;
+};
 
 // A design rectangle at a scale. Each edge is scaled and rounded on its own, so that things that
 // met or overlapped by a pixel at the design size still do.
 QRect ScaledRect(const QRect& design, qreal scale);
 
-// Sets the painter of `widget` to draw in design pixels at the scale of its window, and gives the
-// pixel ratio its pictures are to be rendered at (the screen's times the scale), so that each is
-// shown pixel for pixel in its scaled place.
-qreal PaintAtScale(QPainter& painter, const QWidget& widget);
+// Sets the painter of `widget` to draw in design pixels at the scale its window is laid out at,
+// and gives the pixel ratio its pictures are to be rendered at (the screen's times the scale), so
+// that each is shown pixel for pixel in its scaled place.
+qreal PaintAtScale(QPainter& painter, const QWidget& widget, qreal scale);
 
 // A design font at a scale (pixel or point size, whichever it is given in).
 QFont ScaledFont(QFont design, qreal scale);

@@ -11,7 +11,6 @@
 
 #include "ui/scale_window.h"
 #include "ui/score_sheet_dialog.h"
-#include "ui/window_scale.h"
 #include "ui/spoken_words.h"
 
 namespace corvanda::ui {
@@ -22,7 +21,7 @@ constexpr int kSheetRows = static_cast<int>(std::tuple_size_v<decltype(ScoreShee
 
 // A rectangle in the window's design pixels, on the screen at the scale the window is drawn at.
 QRect OnScreen(const ScoreSheetDialog& dialog, const QRect& design) {
-    const QRect scaled = ScaledRect(design, WindowScale(&dialog));
+    const QRect scaled = ScaledRect(design, dialog.Scale());
     return {dialog.mapToGlobal(scaled.topLeft()), scaled.size()};
 }
 

@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "ui/scale_window.h"
+#include "ui/main_window.h"
 #include "ui/score_sheet_accessibility.h"
 #include "ui/ui_style.h"
 #include "ui/window_place.h"
@@ -32,19 +32,18 @@ QRect ScoreSheetDialog::CellRect(int row, int column) {
     return {kFrame.x() + 16 + 56 * column, kFrame.y() + kRowTop + kRowStep * row, 41, 17};
 }
 
-ScoreSheetDialog::ScoreSheetDialog(const Game& game, QWidget* parent) : QDialog(parent), game_(game) {
+ScoreSheetDialog::ScoreSheetDialog(const Game& game, const WindowScale& scale, QWidget* parent)
+    : QDialog(parent), game_(game), scale_(scale) {
     InstallScoreSheetAccessibility();
     MakeToolWindow(*this, {145, 281});
     headPlayer_ = MakeHeading(this, "Label3_0", 8);
     headComputer_ = MakeHeading(this, "Label3_1", 64);
-    ok_ = new QPushButton(this);
-    ok_->setObjectName("Command1");
-    ok_->setGeometry(8, 248, 129, 25);
-    ok_->setFont(ArialBold(kPx825pt));
-    ok_->setDefault(true);
-    connect(ok_, &QPushButton::clicked, this, &QDialog::hide);
+    ok_ = MakeButton(this, {.name = "Command1", .place = {8, 248, 129, 25}, .isDefault = true}, &QDialog::hide);
     Prepare();
 }
+
+ScoreSheetDialog::ScoreSheetDialog(const Game& game, MainWindow* window)
+    : ScoreSheetDialog(game, window->Scale(), window) {}
 
 void ScoreSheetDialog::Prepare() {
     const Language lang = game_.Lang();
@@ -52,7 +51,7 @@ void ScoreSheetDialog::Prepare() {
     ok_->setText(TrQ(Text::OkButton, lang));
     headPlayer_->setText(TrQ(Text::ScoreHeadPlayer, lang));
     headComputer_->setText(TrQ(Text::ScoreHeadComputer, lang));
-    ScaleWindow(*this);  // the table's scale at this showing
+    scale_.LayOut(*this);  // the table's scale at this showing
     CentreOnScreen(*this);
     NotifyScoreSheetChanged(*this);
 }
@@ -69,7 +68,7 @@ void ScoreSheetDialog::changeEvent(QEvent* event) {
 
 void ScoreSheetDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintAtScale(painter, *this);
+    PaintAtScale(painter, *this, scale_.Factor());
     DrawEtchedFrame(painter, kFrame);
     painter.translate(kFrame.topLeft());
     painter.fillRect(QRect(QPoint(8, 40), QPoint(120, 40)), Qt::black);

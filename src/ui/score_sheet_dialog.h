@@ -8,15 +8,23 @@
 #include <QPushButton>
 
 #include "game/game.h"
+#include "ui/scale_window.h"
 
 namespace corvanda::ui {
+
+class MainWindow;
 
 class ScoreSheetDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit ScoreSheetDialog(const Game& game, QWidget* parent = nullptr);
+    // Shown at the table's scale of each showing.
+    ScoreSheetDialog(const Game& game, const WindowScale& scale, QWidget* parent = nullptr);
+    // Over the main window, at its scale.
+    ScoreSheetDialog(const Game& game, MainWindow* window);
 
     const Game& GameState() const { return game_; }
+    // The scale the window is laid out at now.
+    qreal Scale() const { return scale_.Factor(); }
     // The heading over column 0 (the person's totals) or 1 (the computer's).
     const QLabel* Heading(int column) const { return column == 0 ? headPlayer_ : headComputer_; }
     // Where the number of sheet row `row` (0..9) in `column` is painted, in the window's design pixels.
@@ -33,6 +41,7 @@ private:
     void PaintRows(QPainter& painter) const;
 
     const Game& game_;
+    LaidOutScale scale_;
     QLabel* headPlayer_ = nullptr;
     QLabel* headComputer_ = nullptr;
     QPushButton* ok_ = nullptr;

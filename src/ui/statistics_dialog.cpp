@@ -2,14 +2,12 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPushButton>
 
 #include "core/settings.h"
 #include "scoring/statistics.h"
-#include "ui/scale_window.h"
+#include "ui/main_window.h"
 #include "ui/ui_style.h"
 #include "ui/window_place.h"
-#include "ui/window_scale.h"
 
 namespace corvanda::ui {
 namespace {
@@ -37,8 +35,7 @@ constexpr int kFigureGap = 2;
 constexpr int kSmallestFigurePixels = 6;
 
 // The cell is already at the window's scale; the font and the gap are fitted at it.
-void FitFigure(QLabel* cell) {
-    const qreal scale = WindowScale(cell);
+void FitFigure(QLabel* cell, qreal scale) {
     QFont font = ScaledFont(DialogFont(), scale);
     const int room = cell->width() - 2 * qRound(kFigureGap * scale);
     const int smallest = qRound(kSmallestFigurePixels * scale);
@@ -73,15 +70,15 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRe
 
 }  // namespace
 
-StatisticsDialog::StatisticsDialog(SettingsStore& store, QWidget* parent)
-    : QDialog(parent), store_(store), lang_(StoredLanguage(store)) {
+StatisticsDialog::StatisticsDialog(SettingsStore& store, const WindowScale& scale, QWidget* parent)
+    : QDialog(parent), store_(store), lang_(StoredLanguage(store)), scale_(scale) {
     MakeToolWindow(*this, {423, 145});
     const Language lang = lang_;
     setWindowTitle(TrQ(Text::StatsCaption, lang));
     BuildHeads(lang);
     BuildCells();
     BuildButtons(lang);
-    ScaleWindow(*this);
+    scale_.LayOut(*this);
     Fill();
     CentreOnScreen(*this);  // before it shows: the window manager then puts the frame just there
 }
@@ -114,11 +111,10 @@ void StatisticsDialog::BuildCells() {
 }
 
 void StatisticsDialog::BuildButtons(Language lang) {
-    QPushButton* clear = MakeButton(this, "Command2", TrQ(Text::StatsClear, lang), {8, 112, 273, 25});
-    QPushButton* ok = MakeButton(this, "Command1", TrQ(Text::OkButton, lang), {336, 112, 73, 25});
-    ok->setDefault(true);
-    connect(clear, &QPushButton::clicked, this, &StatisticsDialog::Clear);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    MakeButton(this, {.name = "Command2", .place = {8, 112, 273, 25}}, &StatisticsDialog::Clear,
+               TrQ(Text::StatsClear, lang));
+    MakeButton(this, {.name = "Command1", .place = {336, 112, 73, 25}, .isDefault = true}, &QDialog::accept,
+               TrQ(Text::OkButton, lang));
 }
 
 void StatisticsDialog::Fill() {
@@ -127,7 +123,7 @@ void StatisticsDialog::Fill() {
         for (int r = 0; r < kStatRows; ++r) {
             cells_[c][r]->setText(ToQString(table.Cell(c, r)));
             cells_[c][r]->setAccessibleName(SpokenFigure(lang_, c, r, cells_[c][r]->text()));
-            FitFigure(cells_[c][r]);
+            FitFigure(cells_[c][r], scale_.Factor());
         }
 }
 
@@ -139,7 +135,7 @@ void StatisticsDialog::Clear() {
 
 void StatisticsDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintAtScale(painter, *this);
+    PaintAtScale(painter, *this, scale_.Factor());
     // Lines of whole pixels, which stay whole at the scale. The light lines first, so that the
     // dark ones cross over them.
     const auto row = [&painter](int y, const QColor& colour) {
@@ -150,8 +146,8 @@ void StatisticsDialog::paintEvent(QPaintEvent*) {
     for (int x : {8, 152, 200, 248, 296, 344, 408}) painter.fillRect(QRect(QPoint(x, 16), QPoint(x, 96)), kLineDark);
 }
 
-void RunStatistics(Game& game, QWidget* parent) {
-    StatisticsDialog dialog(game.Store(), parent);
+void RunStatistics(Game& game, MainWindow* window) {
+    StatisticsDialog dialog(game.Store(), window->Scale(), window);
     dialog.exec();
 }
 

@@ -8,14 +8,18 @@
 #include "game/game.h"
 #include "core/settings_store.h"
 #include "scoring/statistics.h"
+#include "ui/scale_window.h"
 
 namespace corvanda::ui {
+
+class MainWindow;
 
 class StatisticsDialog : public QDialog {
     Q_OBJECT
 public:
-    // Reads the counts once, now; the texts are those of the language stored now.
-    explicit StatisticsDialog(SettingsStore& store, QWidget* parent = nullptr);
+    // Reads the counts once, now; the texts are those of the language stored now, at the table's
+    // scale of this moment.
+    StatisticsDialog(SettingsStore& store, const WindowScale& scale, QWidget* parent = nullptr);
 
     // Value cell of a column (0..3 the difficulties, 4 the total) and a row (0 played, 1 wins,
     // 2 losses). A screen reader hears each with its column and row, "Facil, ganados: 3 (38%)".
@@ -33,10 +37,11 @@ private:
 
     SettingsStore& store_;
     Language lang_;
+    LaidOutScale scale_;
     std::array<std::array<QLabel*, kStatRows>, kStatColumns> cells_{};
 };
 
-// The game menu's statistics item: shows the window modally.
-void RunStatistics(Game& game, QWidget* parent);
+// The game menu's statistics item: shows the window modally over the main window, at its scale.
+void RunStatistics(Game& game, MainWindow* window);
 
 }  // namespace corvanda::ui

@@ -2,13 +2,12 @@
 
 #include <QGroupBox>
 #include <QPainter>
-#include <QPushButton>
 #include <cstdint>
 #include <string>
 
 #include "core/settings.h"
 #include "ui/art/art.h"
-#include "ui/scale_window.h"
+#include "ui/main_window.h"
 #include "ui/ui_style.h"
 #include "ui/window_place.h"
 
@@ -37,27 +36,30 @@ constexpr int kFaceSize = 20;
 // the window's scale so that they stay sharp on dense screens and in a window made larger.
 class FaceStrip : public QWidget {
 public:
-    FaceStrip(int style, int top, QWidget* parent) : QWidget(parent), style_(style) {
+    FaceStrip(int style, int top, const LaidOutScale& scale, QWidget* parent)
+        : QWidget(parent), style_(style), scale_(scale) {
         setGeometry(kFacesLeft, top, 6 * kFaceStep + kFaceSize, kFaceSize);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        const qreal ratio = PaintAtScale(painter, *this);
+        const qreal ratio = PaintAtScale(painter, *this, scale_.Factor());
         for (int v = 0; v <= 6; ++v)
             painter.drawPixmap(QRect(kFaceStep * v, 0, kFaceSize, kFaceSize), art::Face(style_, v, false, ratio));
     }
 
 private:
     int style_;
+    const LaidOutScale& scale_;
 };
 
 Text StyleName(int style) { return static_cast<Text>(static_cast<int>(Text::Style0) + style); }
 
 }  // namespace
 
-StylesDialog::StylesDialog(Game& game, QWidget* parent) : QDialog(parent), game_(game) {
+StylesDialog::StylesDialog(Game& game, const WindowScale& scale, QWidget* parent)
+    : QDialog(parent), game_(game), scale_(scale) {
     MakeToolWindow(*this, {283, 375});
     const Language lang = game.Lang();
     setWindowTitle(TrQ(Text::StylesCaption, lang));
@@ -65,7 +67,7 @@ StylesDialog::StylesDialog(Game& game, QWidget* parent) : QDialog(parent), game_
     BuildFooter(lang);
     options_[TileStyle(game.Store())]->setChecked(true);
     ShowKind();
-    ScaleWindow(*this);
+    scale_.LayOut(*this);
     // Before it shows: the window manager then puts the frame's corner where it was stored.
     PlaceFromSettings();
 }
@@ -82,7 +84,7 @@ void StylesDialog::BuildStyleRows(Language lang) {
         option->setFont(DialogFont(false));
         connect(option, &QRadioButton::toggled, this, &StylesDialog::ShowKind);
         options_[row.style] = option;
-        auto* faces = new FaceStrip(row.style, row.facesTop, frame);
+        auto* faces = new FaceStrip(row.style, row.facesTop, scale_, frame);
         faces->setObjectName(QString("Faces_%1").arg(row.style));
     }
 }
@@ -97,11 +99,10 @@ void StylesDialog::BuildFooter(Language lang) {
     kind_->setGeometry(104, 312, 89, 17);
     kind_->setFont(DialogFont(true));
 
-    QPushButton* ok = MakeButton(this, "Command1_1", TrQ(Text::OkButton, lang), {120, 344, 73, 25});
-    ok->setDefault(true);
-    QPushButton* cancel = MakeButton(this, "Command1_0", TrQ(Text::CancelButton, lang), {200, 344, 73, 25});
-    connect(ok, &QPushButton::clicked, this, &StylesDialog::Confirm);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    MakeButton(this, {.name = "Command1_1", .place = {120, 344, 73, 25}, .isDefault = true}, &StylesDialog::Confirm,
+               TrQ(Text::OkButton, lang));
+    MakeButton(this, {.name = "Command1_0", .place = {200, 344, 73, 25}}, &QDialog::reject,
+               TrQ(Text::CancelButton, lang));
 }
 
 int StylesDialog::SelectedStyle() const {
@@ -134,8 +135,8 @@ void StylesDialog::done(int result) {
     QDialog::done(result);
 }
 
-void RunStyles(Game& game, QWidget* parent) {
-    StylesDialog dialog(game, parent);
+void RunStyles(Game& game, MainWindow* window) {
+    StylesDialog dialog(game, window->Scale(), window);
     dialog.exec();
 }
 

@@ -8,14 +8,18 @@
 #include <array>
 
 #include "game/game.h"
+#include "ui/scale_window.h"
 
 namespace corvanda::ui {
+
+class MainWindow;
 
 class StylesDialog : public QDialog {
     Q_OBJECT
 public:
-    // Placed at its stored position and showing the stored style, in the language of the moment.
-    explicit StylesDialog(Game& game, QWidget* parent = nullptr);
+    // Placed at its stored position and showing the stored style, in the language and at the
+    // table's scale of the moment.
+    StylesDialog(Game& game, const WindowScale& scale, QWidget* parent = nullptr);
 
     int SelectedStyle() const;
     QRadioButton* StyleButton(int style) const { return options_.at(style); }
@@ -33,11 +37,13 @@ private:
     void Confirm();
 
     Game& game_;
+    LaidOutScale scale_;
     std::array<QRadioButton*, 10> options_{};
     QLabel* kind_ = nullptr;
 };
 
-// The Configuration menu's pieces item: the window, whose OK hands the chosen style to the game.
-void RunStyles(Game& game, QWidget* parent);
+// The Configuration menu's pieces item: the window over the main window, at its scale, whose OK
+// hands the chosen style to the game.
+void RunStyles(Game& game, MainWindow* window);
 
 }  // namespace corvanda::ui

@@ -52,28 +52,24 @@ const QPixmap& CellPicture(const Game& game, CellFace face, qreal ratio) {
 
 }  // namespace
 
-TableWidget::TableWidget(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
+TableWidget::TableWidget(Game& game, WindowScale& windows, QWidget* parent)
+    : QWidget(parent), game_(game), windows_(windows) {
     setMinimumSize(kClientWidth, kClientHeight);
     resize(kClientWidth, kClientHeight);
-    drawButton_ = new QPushButton(this);
-    drawButton_->setObjectName("Command1");
-    drawButton_->setGeometry(kDrawButton);
-    drawButton_->setFont(ArialBold(kPx825pt));
+    drawButton_ = MakeButton(this, {.name = "Command1", .place = kDrawButton}, &TableWidget::OnDrawButton);
     // A click on the button leaves the keyboard focus on the table, where the arrows and Space
     // play; the button is still reached with Tab.
     drawButton_->setFocusPolicy(Qt::TabFocus);
-    connect(drawButton_, &QPushButton::clicked, this, &TableWidget::OnDrawButton);
     setFocusPolicy(Qt::StrongFocus);
     InstallTableAccessibility();
 }
 
 void TableWidget::resizeEvent(QResizeEvent*) {
-    const qreal before = scale_.Factor();
     scale_ = TableScale(size());
     drawButton_->setGeometry(Scaled(kDrawButton));
     drawButton_->setFont(ScaledFont(ArialBold(kPx825pt), scale_.Factor()));
     NotifyTableChanged(*this);  // every item's rectangle moved
-    if (scale_.Factor() != before) emit ScaleChanged(scale_.Factor());
+    windows_.SetFactor(scale_.Factor());
 }
 
 void TableWidget::Refresh() {

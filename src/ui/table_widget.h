@@ -12,13 +12,15 @@
 #include "core/places.h"
 #include "game/game.h"
 #include "ui/table_scale.h"
+#include "ui/window_scale.h"
 
 namespace corvanda::ui {
 
 class TableWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit TableWidget(Game& game, QWidget* parent = nullptr);
+    // The table's scale is the one every window of the game is drawn at: it is kept in `windows`.
+    TableWidget(Game& game, WindowScale& windows, QWidget* parent = nullptr);
 
     // The game's state changed: the draw button's caption from the game, then a repaint on the
     // next event loop pass. The hand may have changed, so a chosen tile and its marked places are
@@ -29,7 +31,7 @@ public:
     const Game& GameState() const { return game_; }
 
     // The table fills the client area at one scale, centred; `Scaled` gives where a design
-    // rectangle lands on the client area. A change of scale is signalled.
+    // rectangle lands on the client area.
     const TableScale& Scale() const { return scale_; }
     QRect Scaled(const QRect& design) const { return scale_.Place(design); }
 
@@ -50,9 +52,6 @@ public:
     std::optional<int> ChosenSide() const;
     bool IsMarked(int cell) const;
     std::optional<int> FocusSlot() const { return focusSlot_; }
-
-signals:
-    void ScaleChanged(qreal factor);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -99,6 +98,7 @@ private:
     void ChooseSide(int side);
 
     Game& game_;
+    WindowScale& windows_;
     QPushButton* drawButton_ = nullptr;
     TableScale scale_;
 

@@ -81,13 +81,25 @@ inline QFont DialogFont(bool bold = false) {
     return font;
 }
 
-// A command button of the game's windows, Arial 8.25 bold, at its place.
-inline QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect place) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setFont(ArialBold(kPx825pt));
-    return button;
+// A command button of one of the game's windows: its name (the one tests and assistive tools
+// find it by), its design place, and whether it is the window's default, the one Enter presses.
+struct CommandButton {
+    const char* name;
+    QRect place;
+    bool isDefault = false;
+};
+
+// The button on `window`, Arial 8.25 bold, whose click calls `onClick` on the window. The caption
+// is `text`, or none for a window that captions its buttons in its language at each showing.
+template <typename Window, typename Slot>
+QPushButton* MakeButton(Window* window, const CommandButton& button, Slot onClick, const QString& text = {}) {
+    auto* made = new QPushButton(text, window);
+    made->setObjectName(button.name);
+    made->setGeometry(button.place);
+    made->setFont(ArialBold(kPx825pt));
+    made->setDefault(button.isDefault);
+    QObject::connect(made, &QPushButton::clicked, window, onClick);
+    return made;
 }
 
 // The game's small modal windows: a fixed tool-window border with only a close box, kept out of

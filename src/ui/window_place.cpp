@@ -78,9 +78,10 @@ void PutFrameAt(QWidget& window, QPoint corner) {
     window.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window.size()));
 }
 
-// Centres a window again the moment the window manager has framed it, when its frame turned out
-// other than guessed; then it is done, so it never moves a window the person has moved. Ends
-// also when the window hides unframed (a platform without frames).
+// Centres a window again whenever what Qt knows of its frame changes, until the window manager
+// has framed it and given it the focus: only then is the frame final (while a window is being
+// framed, Qt may read it inside a frame not yet decorated). Then it is done, so it never moves a
+// window the person has moved. Ends also when the window hides (a platform without frames).
 class CentreWhenFramed : public QObject {
 public:
     static constexpr char kName[] = "CentreWhenFramed";
@@ -97,11 +98,13 @@ protected:
             case QEvent::Show:  // some platforms know the frame as soon as the window is made
             case QEvent::Move:
             case QEvent::Resize:
-            case QEvent::WindowActivate:
             case QEvent::UpdateRequest:
+                if (!OwnFrame(window_).isNull()) Centre();
+                break;
+            case QEvent::WindowActivate:
                 if (!OwnFrame(window_).isNull()) {
                     window_.removeEventFilter(this);
-                    if (window_.pos() != CentredPlace(window_)) PutFrameAt(window_, CentredPlace(window_));
+                    Centre();
                     deleteLater();
                 }
                 break;
@@ -111,6 +114,10 @@ protected:
     }
 
 private:
+    void Centre() {
+        if (window_.pos() != CentredPlace(window_)) PutFrameAt(window_, CentredPlace(window_));
+    }
+
     QWidget& window_;
 };
 

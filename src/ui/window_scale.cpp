@@ -1,22 +1,23 @@
 #include "ui/window_scale.h"
 
-#include <QVariant>
+#include <cmath>
+
+#include "core/settings.h"
 
 namespace corvanda::ui {
-namespace {
 
-constexpr char kScaleProperty[] = "corvandaScale";
+WindowScale::WindowScale(SettingsStore& store) : store_(store) {}
 
-}  // namespace
-
-void SetWindowScale(QWidget& mainWindow, qreal scale) { mainWindow.setProperty(kScaleProperty, scale); }
-
-qreal WindowScale(const QWidget* widget) {
-    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-        const QVariant value = w->property(kScaleProperty);
-        if (value.isValid()) return value.toReal();
-    }
-    return 1.0;
+void WindowScale::SetFactor(qreal factor) {
+    if (factor == factor_) return;
+    factor_ = factor;
+    emit Changed(factor_);
 }
+
+int WindowScale::Percent() const { return static_cast<int>(std::lround(100 * factor_)); }
+
+int WindowScale::StoredPercent() const { return ScalePercent(store_); }
+
+void WindowScale::Save() { StoreScalePercent(store_, Percent()); }
 
 }  // namespace corvanda::ui

@@ -1,18 +1,37 @@
 #pragma once
-// The scale the game's windows are drawn at. The main window's table sets it as the person
-// resizes the window or picks a size; every other window of the game (notice, score sheet,
-// result, options, styles, statistics, About, message boxes) opens at the same scale, read from
-// the main window it belongs to. 1.0 is the game at its design size.
+// The scale the game's windows are drawn at, kept by the main window. Its table sets it as the
+// person resizes the window or picks a size; every other window of the game (notice, score
+// sheet, result, options, styles, statistics, About, message boxes) is handed it and opens at it.
+// 1.0 is the game at its design size. It is kept across runs as a whole percentage.
 
-#include <QWidget>
+#include <QObject>
+
+#include "core/settings_store.h"
 
 namespace corvanda::ui {
 
-// Sets the scale on the main window, where the other windows find it.
-void SetWindowScale(QWidget& mainWindow, qreal scale);
+class WindowScale final : public QObject {
+    Q_OBJECT
+public:
+    explicit WindowScale(SettingsStore& store);
 
-// The scale set on `widget`, or on the nearest window it belongs to (its own window, then each
-// parent up the chain); 1.0 when none has one.
-qreal WindowScale(const QWidget* widget);
+    qreal Factor() const { return factor_; }
+    // A change is signalled; setting the scale it has already is none.
+    void SetFactor(qreal factor);
+
+    // The scale rounded to a whole percentage, as the size menu and the store know it.
+    int Percent() const;
+    // The percentage kept from the last run: 100 to 400, and 100 for anything else stored.
+    int StoredPercent() const;
+    // Keeps Percent() for the next run.
+    void Save();
+
+signals:
+    void Changed(qreal factor);
+
+private:
+    SettingsStore& store_;
+    qreal factor_ = 1.0;
+};
 
 }  // namespace corvanda::ui

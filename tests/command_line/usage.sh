@@ -20,6 +20,8 @@ cases=(
   "record_result|settings.ini||2|err|missing <outcome>"
   "make_icons|||2|err|missing <folder>"
   "contact_sheet|one.png two.png||2|err|unexpected argument 'two.png'"
+  # One folder at most: the word too many is refused before any display is looked for.
+  "screenshots|one two|-u DISPLAY|2|err|unexpected argument 'two'"
   # The game answers --help where it could not open a window, in the system's language.
   "corvanda|--help|$no_display|0|out|usage:"
   "corvanda|-h|LANG=es_ES.UTF-8|0|out|uso:"

@@ -116,7 +116,7 @@ struct KeptCase {
     const char* leftKey;
     std::optional<const char*> top, left;  // nothing: nothing stored, the corner of the screen
     QPoint frame;
-    void (*run)(Game&, QWidget*);
+    void (*run)(Game&, MainWindow*);
 };
 
 class KeptPlace : public DesktopTest, public ::testing::WithParamInterface<KeptCase> {};
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct CentredCase {
     const char* name;
     const char* closeWith;
-    void (*run)(Game&, QWidget*);
+    void (*run)(Game&, MainWindow*);
 };
 
 class Centred : public DesktopTest, public ::testing::WithParamInterface<CentredCase> {};
@@ -168,19 +168,19 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, Centred,
     ::testing::Values(CentredCase{"Statistics", "Command1", RunStatistics}, CentredCase{"About", "Command1", RunAbout},
                       CentredCase{"Notice", "Command1",
-                                  [](Game& g, QWidget* parent) {
+                                  [](Game& g, MainWindow* parent) {
                                       NoticeDialog notice(g.Store(), parent);
                                       notice.Prepare("Paso", "Corvanda");
                                       notice.exec();
                                   }},
                       CentredCase{"Result", "Command1",
-                                  [](Game& g, QWidget* parent) {
+                                  [](Game& g, MainWindow* parent) {
                                       ResultDialog result(g.Store(), parent);
                                       result.Prepare(MatchResult{true, 101, 40}, "Corvanda");
                                       result.exec();
                                   }},
                       CentredCase{"ScoreSheet", "Command1",
-                                  [](Game& g, QWidget* parent) {
+                                  [](Game& g, MainWindow* parent) {
                                       ScoreSheetDialog sheet(g, parent);
                                       sheet.exec();
                                   }}),

@@ -13,9 +13,9 @@ protected:
 
     // The free place of an arm as (near half, far half) positions.
     std::pair<Point, Point> FreePlace(Side side) {
-        const int k = game.FindFreeCell(side);
-        const BoardCell& a = game.Cells()[k];
-        const BoardCell& b = game.Cells()[k + 1];
+        const int k = Steps(game).FindFreeCell(side);
+        const BoardCell& a = Item(game.Cells(), k);
+        const BoardCell& b = Item(game.Cells(), k + 1);
         const Point pa{a.Left, a.Top}, pb{b.Left, b.Top};
         return side == Side::Right ? std::pair{pa, pb} : std::pair{pb, pa};
     }
@@ -35,11 +35,11 @@ TEST(ArmTest, BoundsAreExact) {
 }
 
 TEST_F(BoardTest, StartingBoard) {
-    game.ResetBoard();
+    Steps(game).ResetBoard();
     EXPECT_EQ(game.LastCell(), 5);
-    EXPECT_EQ(game.FindFreeCell(Side::Left), 2);
-    EXPECT_EQ(game.FindFreeCell(Side::Right), 4);
-    const EndValues ends = game.FindEndValues();
+    EXPECT_EQ(Steps(game).FindFreeCell(Side::Left), 2);
+    EXPECT_EQ(Steps(game).FindFreeCell(Side::Right), 4);
+    const EndValues ends = Steps(game).FindEndValues();
     EXPECT_EQ(ends.A, 4);  // both end cells read 4 until the opening tile is laid
     EXPECT_EQ(ends.B, 4);
     Position(3, 5, {}, {});
@@ -67,7 +67,7 @@ TEST_F(BoardTest, EndsReadInBoardOrder) {
     };
     for (const Step& s : steps) {
         LayMatching(s.side, s.other);
-        const EndValues ends = game.FindEndValues();
+        const EndValues ends = Steps(game).FindEndValues();
         EXPECT_EQ(ends.A, s.a);
         EXPECT_EQ(ends.B, s.b);
         const int first = std::min(game.FindArmEnd(Side::Left).cell, game.FindArmEnd(Side::Right).cell);
@@ -105,7 +105,7 @@ TEST_F(BoardTest, EachArmOpensItsPlacesWhereTheyBelong) {
 }
 
 TEST_F(BoardTest, FirstTileOnEachArmFillsTheStartingPlace) {
-    game.LayTile(Side::Right, Tile{5, 6, 0});
+    Steps(game).LayTile(Side::Right, Tile{5, 6, 0});
     EXPECT_EQ(game.Cells()[4].Face, (CellFace{FaceKind::Level, 5}));
     EXPECT_EQ(game.Cells()[5].Face, (CellFace{FaceKind::Level, 6}));
     EXPECT_EQ(game.GetBoard().Tag(5), "Ultimo6");
@@ -115,7 +115,7 @@ TEST_F(BoardTest, FirstTileOnEachArmFillsTheStartingPlace) {
     EXPECT_EQ((Point{game.Cells()[7].Left, game.Cells()[7].Top}), (Point{309, 128}));
 
     Position(3, 5, {}, {});
-    game.LayTile(Side::Left, Tile{1, 3, 0});  // the High half matches: it goes beside the old end
+    Steps(game).LayTile(Side::Left, Tile{1, 3, 0});  // the High half matches: it goes beside the old end
     EXPECT_EQ(game.Cells()[3].Face.value, 3);
     EXPECT_EQ(game.Cells()[2].Face.value, 1);
     EXPECT_EQ(game.GetBoard().Tag(2), "Ultimo1");
@@ -125,7 +125,7 @@ TEST_F(BoardTest, FirstTileOnEachArmFillsTheStartingPlace) {
 
 TEST_F(BoardTest, DoubleKeepsTheEndAndCountsOnce) {
     SetPassed(game, true);
-    game.LayTile(Side::Right, Tile{5, 5, 0});
+    Steps(game).LayTile(Side::Right, Tile{5, 5, 0});
     EXPECT_EQ(game.FindArmEnd(Side::Right).value, 5);
     EXPECT_EQ(game.GetPosition().OnBoard()[5], 2);  // the opening 3-5 and the 5-5
     EXPECT_FALSE(game.GetPosition().LastTurnPassed());      // any tile laid breaks a run of passes
@@ -135,13 +135,13 @@ TEST_F(BoardTest, UprightTilesShowTurnedFaces) {
     for (const Side side : {Side::Right, Side::Left}) {
         Position(3, 5, {}, {});
         for (int n = 1; n <= 14; ++n) {
-            const int filled = game.FindFreeCell(side);
+            const int filled = Steps(game).FindFreeCell(side);
             LayMatching(side, 2);
             const int firstUpright = side == Side::Right ? 10 : 11;
             const bool upright = n >= firstUpright && n <= firstUpright + 2;
             EXPECT_EQ(game.GetBoard().TurnedFaces(), upright ? 1 : 0) << "side " << Index(side) << " tile " << n;
-            EXPECT_EQ(game.Cells()[filled].Face.kind, upright ? FaceKind::Turned : FaceKind::Level);
-            EXPECT_EQ(game.Cells()[filled + 1].Face.kind, upright ? FaceKind::Turned : FaceKind::Level);
+            EXPECT_EQ(Item(game.Cells(), filled).Face.kind, upright ? FaceKind::Turned : FaceKind::Level);
+            EXPECT_EQ(Item(game.Cells(), filled + 1).Face.kind, upright ? FaceKind::Turned : FaceKind::Level);
         }
     }
 }
@@ -161,22 +161,22 @@ TEST_F(BoardTest, WholeArmsStayInBoundsWithoutOverlap) {
         for (int c = 2; c <= game.LastCell(); ++c) {
             const bool isLeft = game.IsOnLeftArm(c);
             const Bounds& b = isLeft ? left : right;
-            EXPECT_GE(cells[c].Left, b.minLeft) << onRight << " cell " << c;
-            EXPECT_LE(cells[c].Left, b.maxLeft) << onRight << " cell " << c;
-            EXPECT_GE(cells[c].Top, b.minTop) << onRight << " cell " << c;
-            EXPECT_LE(cells[c].Top, b.maxTop) << onRight << " cell " << c;
+            EXPECT_GE(Item(cells, c).Left, b.minLeft) << onRight << " cell " << c;
+            EXPECT_LE(Item(cells, c).Left, b.maxLeft) << onRight << " cell " << c;
+            EXPECT_GE(Item(cells, c).Top, b.minTop) << onRight << " cell " << c;
+            EXPECT_LE(Item(cells, c).Top, b.maxTop) << onRight << " cell " << c;
             for (int d = 0; d < c; ++d) {
-                const bool overlap = std::abs(cells[c].Left - cells[d].Left) < 20 &&
-                                     std::abs(cells[c].Top - cells[d].Top) < 20;
+                const bool overlap = std::abs(Item(cells, c).Left - Item(cells, d).Left) < 20 &&
+                                     std::abs(Item(cells, c).Top - Item(cells, d).Top) < 20;
                 EXPECT_FALSE(overlap) << onRight << ": cells " << d << " and " << c;
             }
         }
         EXPECT_EQ(game.GetBoard().ArmLength(Side::Right), onRight);
         EXPECT_EQ(game.GetBoard().ArmLength(Side::Left), 27 - onRight);
-        EXPECT_NE(game.FindFreeCell(Side::Left), -1);
-        EXPECT_NE(game.FindFreeCell(Side::Right), -1);
-        EXPECT_FALSE(game.IsOnLeftArm(game.FindFreeCell(Side::Right)));
-        EXPECT_TRUE(game.IsOnLeftArm(game.FindFreeCell(Side::Left)));
+        EXPECT_NE(Steps(game).FindFreeCell(Side::Left), -1);
+        EXPECT_NE(Steps(game).FindFreeCell(Side::Right), -1);
+        EXPECT_FALSE(game.IsOnLeftArm(Steps(game).FindFreeCell(Side::Right)));
+        EXPECT_TRUE(game.IsOnLeftArm(Steps(game).FindFreeCell(Side::Left)));
     }
 }
 

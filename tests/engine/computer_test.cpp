@@ -74,7 +74,7 @@ TEST_F(ComputerMoveTest, ArmChoice) {
         Tiles hand = c.hand;
         hand.push_back({0, 1});  // keep a second tile so the hand goes on
         SetHand(game, Seat::Computer, MakeHand(hand));
-        game.ComputerMove();
+        Steps(game).ComputerMove();
         EXPECT_EQ(game.FindArmEnd(Side::Left).value, c.endLeft) << c.low << "-" << c.high;
         EXPECT_EQ(game.FindArmEnd(Side::Right).value, c.endRight) << c.low << "-" << c.high;
         EXPECT_EQ(c.side == 0 ? game.GetBoard().ArmLength(Side::Left) : game.GetBoard().ArmLength(Side::Right), 1);
@@ -86,7 +86,7 @@ TEST_F(ComputerMoveTest, ArmChoice) {
 TEST_F(ComputerMoveTest, DrawsOneTileAtATimeWithANoticeEach) {
     Position(6, 6, {{0, 1}}, {{0, 2}});
     random.Set(RandomForTiles({4, 7}));  // first 0-3 (no fit), then 0-6 (fits)
-    game.ComputerMove();
+    Steps(game).ComputerMove();
     EXPECT_EQ(shell.Notices(), (std::vector<std::string>{"Pido una ficha", "Pido una ficha"}));
     EXPECT_EQ(game.GetPosition().Bones().Drawn(), 2);
     EXPECT_EQ(game.ComputerHand().Count(), 2);  // 0-2 and 0-3 left, 0-6 laid
@@ -98,7 +98,7 @@ TEST_F(ComputerMoveTest, PassesWhenNoDrawIsLeft) {
     Set(section::Options, key::Language, "1");
     Position(6, 6, {{1, 6}}, {{0, 2}});
     SetDrawn(game, 12);
-    game.ComputerMove();
+    Steps(game).ComputerMove();
     EXPECT_EQ(shell.Notices(), (std::vector<std::string>{"I Pass"}));
     EXPECT_TRUE(game.GetPosition().LastTurnPassed());
     EXPECT_EQ(Slots(game.HintSlots()), (std::vector<int>{1}));
@@ -110,7 +110,7 @@ TEST_F(ComputerMoveTest, BlockedAfterThePersonsPassWhateverAhogoSays) {
     Position(6, 6, {{1, 2}}, {{0, 2}});
     SetDrawn(game, 12);
     SetPassed(game, true);
-    game.ComputerMove();
+    Steps(game).ComputerMove();
     EXPECT_EQ(shell.Notices(), (std::vector<std::string>{"Juego ahogado"}));
     EXPECT_EQ(game.GetMatch().HandNumber(), 1);
 }
@@ -121,7 +121,7 @@ TEST_F(ComputerMoveTest, LayingItsLastTileEndsTheHandWithoutHints) {
     std::vector<float> script{0.0f};  // the easy choice takes one number before the next deal
     for (float r : RandomForTiles({2, 28, 3, 4, 5, 6, 9, 10, 11, 12, 13, 15, 16, 17})) script.push_back(r);
     random.Set(script);
-    game.ComputerMove();
+    Steps(game).ComputerMove();
     EXPECT_EQ(game.GetMatch().ComputerTotal(), 2);
     EXPECT_EQ(game.GetMatch().HandNumber(), 1);
     EXPECT_EQ(game.Cells()[0].Face.value, 6);  // the next hand's opening 6-6 is already laid
@@ -130,9 +130,9 @@ TEST_F(ComputerMoveTest, LayingItsLastTileEndsTheHandWithoutHints) {
 
 TEST_F(ComputerMoveTest, PlayedValuesCountADoubleOnce) {
     Position(4, 5, {{0, 0}}, {{4, 4}, {2, 5}, {0, 1}});
-    game.ComputerPlaysTile(1);
+    Steps(game).ComputerPlaysTile(1);
     EXPECT_EQ(game.GetPosition().Played()[4], 2);  // the opening 4-5 and the 4-4
-    game.ComputerPlaysTile(1);
+    Steps(game).ComputerPlaysTile(1);
     EXPECT_EQ(game.GetPosition().Played()[2], 1);
     EXPECT_EQ(game.GetPosition().Played()[5], 2);
     EXPECT_EQ(game.ComputerHand().Count(), 1);
@@ -147,13 +147,13 @@ namespace {
 
 TEST_F(ComputerMoveTest, ItsLastTileIsMarkedUntilThePersonsNextMove) {
     Position(3, 5, {{0, 1}, {5, 5}, {1, 3}}, {{5, 6}, {0, 0}});
-    game.ComputerMove();
+    Steps(game).ComputerMove();
     EXPECT_EQ(game.LastComputerCells(), (std::array<int, 2>{4, 5}));  // the right arm's first place
     game.DrawButtonClick();
     EXPECT_EQ(game.LastComputerCells(), (std::array<int, 2>{-1, -1}));
 
     Position(3, 5, {{0, 1}, {5, 5}, {1, 3}}, {{5, 6}, {0, 0}});
-    game.ComputerMove();
+    Steps(game).ComputerMove();
     game.DragDrop(5, 2);  // the 1-3 on the left arm
     EXPECT_EQ(game.LastComputerCells(), (std::array<int, 2>{-1, -1}));
 }
@@ -178,7 +178,7 @@ TEST_F(ComputerMoveTest, ReportsItsTurn) {
                  {{1, 3}, {1, 4}}, c.computer);
         SetDrawn(game, c.drawnBefore);
         random.Set(RandomForTiles(c.draws));
-        game.ComputerMove();
+        Steps(game).ComputerMove();
         const ComputerTurnReport& report = game.LastComputerTurn();
         EXPECT_EQ(report.drawn, c.expected.drawn) << c.name;
         EXPECT_EQ(report.laid, c.expected.laid) << c.name;

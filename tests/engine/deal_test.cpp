@@ -12,9 +12,9 @@ TEST(TileSetTest, FixedOrderAndClosedFormAgree) {
     int k = 1;
     for (int low = 0; low <= 6; ++low)
         for (int high = low; high <= 6; ++high, ++k) {
-            EXPECT_EQ(set[k].Low, low);
-            EXPECT_EQ(set[k].High, high);
-            EXPECT_EQ(set[k].Taken, 0);
+            EXPECT_EQ(Item(set, k).Low, low);
+            EXPECT_EQ(Item(set, k).High, high);
+            EXPECT_EQ(Item(set, k).Taken, 0);
             EXPECT_EQ(TileNumber(low, high), k);
         }
     EXPECT_EQ(TileNumber(1, 1), 8);
@@ -70,7 +70,7 @@ class DealTest : public GameTest {};
 TEST_F(DealTest, GoldenSequence) {
     random.Set({0.0f, 0.0f, 0.99999994f, 0.5f, 0.5f, 0.25f, 0.75f, 0.1f, 0.9f, 0.3f, 0.6f, 0.45f, 0.05f,
                 0.85f, 0.15f, 0.65f});
-    game.DealTiles();
+    Steps(game).DealTiles();
     const Tiles person{{0, 0}, {2, 3}, {3, 6}, {5, 5}, {2, 5}, {0, 1}, {0, 4}};
     const Tiles computer{{6, 6}, {1, 1}, {0, 2}, {1, 2}, {1, 6}, {4, 5}, {3, 3}};
     const Hand p = MakeHand(person), c = MakeHand(computer);
@@ -87,7 +87,7 @@ TEST_F(DealTest, FourteenDifferentTilesTakenAndTheRestInTheBoneyard) {
     ClockRandomSource real;
     Game g(store, shell, real);
     for (int round = 0; round < 50; ++round) {
-        g.DealTiles();
+        Steps(g).DealTiles();
         std::set<int> dealt;
         for (int s = 1; s <= 7; ++s) {
             dealt.insert(TileNumber(g.PlayerHand()[s]));
@@ -96,8 +96,8 @@ TEST_F(DealTest, FourteenDifferentTilesTakenAndTheRestInTheBoneyard) {
         EXPECT_EQ(dealt.size(), 14u);
         int taken = 0;
         for (int k = 1; k <= kSetSize; ++k) {
-            taken += g.GetPosition().Bones().Tiles()[k].Taken;
-            EXPECT_EQ(g.GetPosition().Bones().Tiles()[k].Taken == 1, dealt.count(k) == 1) << k;
+            taken += Item(g.GetPosition().Bones().Tiles(), k).Taken;
+            EXPECT_EQ(Item(g.GetPosition().Bones().Tiles(), k).Taken == 1, dealt.count(k) == 1) << k;
         }
         EXPECT_EQ(taken, 14);
         for (int s = 8; s <= 21; ++s) {
@@ -109,20 +109,20 @@ TEST_F(DealTest, FourteenDifferentTilesTakenAndTheRestInTheBoneyard) {
 
 TEST_F(DealTest, DrawnTileReturnsToTheSetAtTheNextDeal) {
     random.Set(RandomForTiles({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 28}));
-    game.DealTiles();
-    EXPECT_EQ(TileNumber(game.DrawRandomTile()), 28);
+    Steps(game).DealTiles();
+    EXPECT_EQ(TileNumber(Steps(game).DrawRandomTile()), 28);
     EXPECT_EQ(game.GetPosition().Bones().Tiles()[28].Taken, 1);
     random.Set(RandomForTiles({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
-    game.DealTiles();
+    Steps(game).DealTiles();
     EXPECT_EQ(game.GetPosition().Bones().Tiles()[28].Taken, 0);
 }
 
 TEST_F(DealTest, EdgesOfTheUnitInterval) {
     random.Set({0.0f});
     EditPosition(game, [](corvanda::Position& p) { p.Bones().Refill(); });
-    EXPECT_EQ(TileNumber(game.DrawRandomTile()), 1);
+    EXPECT_EQ(TileNumber(Steps(game).DrawRandomTile()), 1);
     random.Set({std::nextafter(1.0f, 0.0f)});
-    EXPECT_EQ(TileNumber(game.DrawRandomTile()), 28);
+    EXPECT_EQ(TileNumber(Steps(game).DrawRandomTile()), 28);
 }
 
 TEST(ClockRandomSourceTest, StaysInsideTheUnitInterval) {

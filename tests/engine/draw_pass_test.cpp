@@ -33,8 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Reserves, AllowanceTest,
                                            AllowanceCase{"abc", 12}));
 
 TEST_F(DrawPassTest, ComputersDrawsUseTheSameAllowance) {
-    for (int i = 0; i < 12; ++i) EXPECT_TRUE(game.ComputerDraws());
-    EXPECT_FALSE(game.ComputerDraws());  // the allowance is used up
+    for (int i = 0; i < 12; ++i) EXPECT_TRUE(Steps(game).ComputerDraws());
+    EXPECT_FALSE(Steps(game).ComputerDraws());  // the allowance is used up
     EXPECT_EQ(game.DrawButton(), DrawButtonState::Pass);
     EXPECT_EQ(game.ComputerHand().Count(), 13);
 }
@@ -64,7 +64,7 @@ TEST_F(DrawPassTest, ReserveThatAllowsNoDrawStillLetsThePersonPass) {
 
 TEST_F(DrawPassTest, PassRefusedWhileATileCanBePlayed) {
     Position(3, 5, {{0, 1}, {5, 6}}, {{0, 2}});
-    game.SetUp(DrawButtonState::Pass);
+    Steps(game).SetUp(DrawButtonState::Pass);
     game.DrawButtonClick();
     EXPECT_EQ(shell.Asks(), (std::vector<std::string>{"Ud. tiene fichas que se pueden jugar"}));
     EXPECT_EQ(shell.lastIcon, Icon::Exclamation);
@@ -76,7 +76,7 @@ TEST_F(DrawPassTest, PassAfterTheComputersPassEndsTheHandAsBlocked) {
     for (const char* language : {"0", "1"}) {
         SetUp();
         Set(section::Options, key::Language, language);
-        game.SetUp(DrawButtonState::Pass);
+        Steps(game).SetUp(DrawButtonState::Pass);
         SetDrawn(game, 12);
         SetPassed(game, true);
         game.DrawButtonClick();
@@ -89,7 +89,7 @@ TEST_F(DrawPassTest, PassAfterTheComputersPassEndsTheHandAsBlocked) {
 
 TEST_F(DrawPassTest, PersonsPassHandsTheTurnToTheComputer) {
     Position(6, 6, {{0, 1}}, {{2, 6}, {0, 3}});
-    game.SetUp(DrawButtonState::Pass);
+    Steps(game).SetUp(DrawButtonState::Pass);
     SetDrawn(game, 12);
     game.DrawButtonClick();
     EXPECT_EQ(shell.Count("busy"), 1);
@@ -98,7 +98,7 @@ TEST_F(DrawPassTest, PersonsPassHandsTheTurnToTheComputer) {
     EXPECT_EQ(shell.Count("arrow"), 1);
 
     Position(6, 6, {{0, 1}}, {{0, 3}});  // now the computer cannot answer: the hand is blocked
-    game.SetUp(DrawButtonState::Pass);
+    Steps(game).SetUp(DrawButtonState::Pass);
     SetDrawn(game, 12);
     game.DrawButtonClick();
     EXPECT_EQ(shell.Notices(), (std::vector<std::string>{"Juego ahogado"}));

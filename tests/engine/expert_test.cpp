@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -113,7 +114,7 @@ protected:
         Position(c.low, c.high, person, c.computer);
         random.Set({0.25f, 0.75f});
         view = Describe(SeenFrom(game.GetPosition(), Seat::Computer, DrawLimit(store)));
-        game.ComputerMove();
+        Steps(game).ComputerMove();
         return game.ComputerHand();
     }
 };
@@ -168,7 +169,7 @@ TEST_F(ExpertGame, RepaintsAndShowsTheHourglassBeforeItThinks) {
     for (const char* level : {"4", "3"}) {
         Set(section::Options, key::Difficulty, level);
         Position(3, 5, {{0, 0}, {1, 1}, {2, 2}}, {{3, 6}, {5, 5}, {1, 3}, {2, 5}});
-        game.ComputerMove();
+        Steps(game).ComputerMove();
         std::vector<std::string> kinds;
         for (const ShellCall& c : shell.calls) kinds.push_back(c.kind);
         const std::vector<std::string> expected =
@@ -182,11 +183,11 @@ TEST_F(ExpertGame, DrawsOnlyWhenNothingFitsAndKeepsItsOwnStatistics) {
     Set(section::Options, key::Difficulty, "4");
     Position(6, 6, {{0, 1}}, {{0, 2}});
     random.Set(RandomForTiles({4, 7}));  // first 0-3 (no fit), then 0-6 (fits)
-    game.ComputerMove();
+    Steps(game).ComputerMove();
     EXPECT_EQ(shell.Notices(), (std::vector<std::string>{"Pido una ficha", "Pido una ficha"}));
     EXPECT_EQ(game.ComputerHand().Count(), 2);
-    game.RecordResult(Outcome::Won);
-    game.RecordResult(Outcome::Lost);
+    Steps(game).RecordResult(Outcome::Won);
+    Steps(game).RecordResult(Outcome::Lost);
     EXPECT_EQ(Stored(section::Stats, "W4"), "1");
     EXPECT_EQ(Stored(section::Stats, "L4"), "1");
     EXPECT_EQ(Stored(section::Stats, "W3"), "<none>");
@@ -221,14 +222,17 @@ TableView View(const ChoiceCase& c) {
     return v;
 }
 
-ExpertRules OnTheLine() {
+// A match to 101 at the given totals.
+ExpertRules MatchAt(int myTotal, int otherTotal) {
     ExpertRules r;
     r.match = true;
-    r.myTotal = 100;
-    r.otherTotal = 100;
+    r.myTotal = myTotal;
+    r.otherTotal = otherTotal;
     r.target = 101;
     return r;
 }
+
+ExpertRules OnTheLine() { return MatchAt(100, 100); }
 
 const ChoiceCase kChoices[] = {
     // Its last tile, fitting either end: it goes out.
@@ -264,88 +268,61 @@ TEST_P(ExpertChoice, TakesTheLayThatWins) {
 INSTANTIATE_TEST_SUITE_P(Cases, ExpertChoice, ::testing::ValuesIn(kChoices),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// ---- With the match on the line (either side wins it with the hand) only winning the hand
-// counts; in practice the points do. Positions where the two part ways, each lay checked by
-// playing it out many times: the one taken on the line wins more hands, the one taken in
-// practice brings more points.
+// ---- In a match the hand is weighed by what it does to the match: on the line (either side
+// wins the match with the hand) only winning it counts; far from the target the odds grow about
+// evenly with the points, which then count as in practice. A late position where the two part
+// ways: the unseen tiles are 1-1, 1-2 and 6-6, two in the person's hand and one in the boneyard,
+// with no draw left; the ends are 2 and 6, and the computer holds 0-2 and 4-6.
+//  - The 0-2 on the 2 keeps the 4-6 for the 6, which only the 6-6 can cover, leaving a 6: a sure
+//    win. Holding 1-1 and 1-2 the person cannot lay, 5 points; else they lay the 6-6 and keep
+//    the 1-1 or the 1-2, 2 or 3. A mean of 3.3.
+//  - The 4-6 on the 6 keeps the 0-2 for the 2. Holding 1-1 and 6-6 the person cannot lay, and
+//    the computer goes out: 14. Holding 1-2 and 6-6, the 1-2 covers the 2, neither can lay, and
+//    the hand closes on the computer's 2 pips against their 12: 12. Holding 1-1 and 1-2 they lay
+//    both and go out: 2 lost. Two hands won in three, a mean of 8.
 
-struct LineCase {
+TableView LatePosition() {
+    const Tiles own = {{0, 2}, {4, 6}};
+    const Tiles unseen = {{1, 1}, {1, 2}, {6, 6}};
+    Tiles board;
+    for (int low = 0; low <= 6; ++low)
+        for (int high = low; high <= 6; ++high)
+            if (std::ranges::find(own, std::pair{low, high}) == own.end() &&
+                std::ranges::find(unseen, std::pair{low, high}) == unseen.end())
+                board.push_back({low, high});
+    return View({"", 2, 6, own, board, 2, 0, 0, {}, {}, Side::Left});
+}
+
+struct MatchCase {
     const char* name;
-    ChoiceCase position;
-    Tile onTheLine;
-    Side onTheLineSide;
-    Tile inPractice;
-    Side inPracticeSide;
+    ExpertRules rules;
+    Tile tile;
+    Side side;
 };
 
-const LineCase kLines[] = {
-    {"KeepsTheWayOut",
-     {"", 6, 1, {{0, 0}, {1, 4}, {0, 6}}, {{1, 3}, {1, 5}, {1, 6}, {3, 4}, {3, 5}, {3, 6}, {4, 4}, {4, 6}}, 3, 12, 0, {},
-      {}, Side::Left},
-     T(1, 4), Side::Right, T(0, 6), Side::Left},
-    {"PlaysSafeOverHeavy",
-     {"", 6, 3, {{2, 4}, {1, 3}, {4, 6}}, {{0, 0}, {0, 2}, {0, 6}, {2, 3}, {3, 3}, {3, 4}, {3, 5}, {4, 5}}, 3, 12, 0, {},
-      {}, Side::Left},
-     T(1, 3), Side::Right, T(4, 6), Side::Left},
+const MatchCase kMatches[] = {
+    {"InPracticeThePoints", {}, T(4, 6), Side::Right},
+    {"OnTheLineTheSureWin", OnTheLine(), T(0, 2), Side::Left},
+    {"FarFromTheTargetThePoints", MatchAt(0, 0), T(4, 6), Side::Right},
 };
 
-struct Outcome {
-    double wins = 0;
-    double points = 0;
-};
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
 
-// Many deals by the clues, the lay played out in each: the share of hands won and the mean points.
-Outcome PlayedOut(const TableView& view, Tile tile, Side side, int samples) {
-    ClueSampler sampler;
-    playout::Rng rng(99);
-    Outcome o;
-    double weights = 0;
-    for (int s = 0; s < samples; ++s) {
-        playout::Deal d;
-        for (const Tile t : view.own) d.hand[0] |= 1u << (TileNumber(t) - 1);
-        d.ends = {static_cast<std::uint8_t>(view.endLeft), static_cast<std::uint8_t>(view.endRight)};
-        for (int k = 0; k < 28; ++k)
-            if (view.onBoard >> k & 1) {
-                d.onBoard[playout::kTiles.low[k]] += 1;
-                if (playout::kTiles.low[k] != playout::kTiles.high[k]) d.onBoard[playout::kTiles.high[k]] += 1;
-            }
-        d.drawsLeft = static_cast<std::uint8_t>(view.drawsLeft);
-        const double w = sampler.Sample(view, rng, d);
-        playout::ApplyLay(d, {static_cast<std::uint8_t>(TileNumber(tile) - 1), side}, {});
-        const playout::Points p = d.Over() ? playout::Score(d, 0) : playout::PlayOut(d, {}, rng);
-        o.wins += w * (p.seat[0] > 0 ? 1 : 0);
-        o.points += w * (p.seat[0] - p.seat[1]);
-        weights += w;
-    }
-    o.wins /= weights;
-    o.points /= weights;
-    return o;
-}
+class ExpertInAMatch : public ::testing::TestWithParam<MatchCase> {};
 
-void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
-
-class ExpertOnTheLine : public ::testing::TestWithParam<LineCase> {};
-
-TEST_P(ExpertOnTheLine, WinsTheHandRatherThanScoring) {
-    const LineCase& c = GetParam();
-    const TableView view = View(c.position);
+TEST_P(ExpertInAMatch, WeighsTheHandByTheMatch) {
+    const MatchCase& c = GetParam();
+    const TableView view = LatePosition();
     for (unsigned seed = 1; seed <= 3; ++seed) {
-        SeededRandom a(seed), b(seed);
+        SeededRandom random(seed);
         Expert expert;
-        const ExpertPlay line = expert.Choose(view, OnTheLine(), a);
-        const ExpertPlay practice = expert.Choose(view, {}, b);
-        EXPECT_EQ(Name(line.tile), Name(c.onTheLine)) << "seed " << seed;
-        EXPECT_EQ(line.side, c.onTheLineSide) << "seed " << seed;
-        EXPECT_EQ(Name(practice.tile), Name(c.inPractice)) << "seed " << seed;
-        EXPECT_EQ(practice.side, c.inPracticeSide) << "seed " << seed;
+        const ExpertPlay play = expert.Choose(view, c.rules, random);
+        EXPECT_EQ(Name(play.tile), Name(c.tile)) << "seed " << seed;
+        EXPECT_EQ(play.side, c.side) << "seed " << seed;
     }
-    const Outcome line = PlayedOut(view, c.onTheLine, c.onTheLineSide, 20000);
-    const Outcome practice = PlayedOut(view, c.inPractice, c.inPracticeSide, 20000);
-    EXPECT_GT(line.wins, practice.wins);
-    EXPECT_GT(practice.points, line.points);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ExpertOnTheLine, ::testing::ValuesIn(kLines),
+INSTANTIATE_TEST_SUITE_P(Cases, ExpertInAMatch, ::testing::ValuesIn(kMatches),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Near the end of a match a won hand is worth more than its points; far from it, points count.

@@ -7,24 +7,24 @@ class HintsTest : public GameTest {};
 
 TEST_F(HintsTest, ShowAddAndRemove) {
     Position(3, 5, {{0, 1}, {3, 3}, {2, 4}, {1, 5}}, {{0, 0}});
-    game.UpdateHints(HintMode::Remove);
+    Steps(game).UpdateHints(HintMode::Remove);
     EXPECT_EQ(game.HintCount(), -1);
-    game.UpdateHints(HintMode::Show);
+    Steps(game).UpdateHints(HintMode::Show);
     EXPECT_EQ(Slots(game.HintSlots()), (std::vector<int>{2, 4}));  // a double fits on its value
     EXPECT_EQ(game.HintCount(), 3);
     EXPECT_EQ(shell.Count("repaint"), 1);
 
     SetHand(game, Seat::Person, MakeHand({{5, 6}, {3, 3}, {2, 4}, {1, 5}}));  // ends or hand changed: shown markers stay as they are
-    game.UpdateHints(HintMode::Show);
+    Steps(game).UpdateHints(HintMode::Show);
     EXPECT_EQ(Slots(game.HintSlots()), (std::vector<int>{2, 4}));
 
     SetHand(game, Seat::Person, MakeHand({{5, 6}, {3, 3}, {2, 4}, {1, 5}, {0, 5}}));  // as if just drawn into slot 5
-    game.UpdateHints(HintMode::AddDrawn);
+    Steps(game).UpdateHints(HintMode::AddDrawn);
     EXPECT_EQ(Slots(game.HintSlots()), (std::vector<int>{2, 4, 5}));
     SetHand(game, Seat::Person, MakeHand({{5, 6}, {3, 3}, {2, 4}, {1, 5}, {0, 5}, {0, 2}}));
-    game.UpdateHints(HintMode::AddDrawn);
+    Steps(game).UpdateHints(HintMode::AddDrawn);
     EXPECT_EQ(game.HintCount(), 4);
-    game.UpdateHints(HintMode::Remove);
+    Steps(game).UpdateHints(HintMode::Remove);
     EXPECT_TRUE(game.HintSlots().empty());
     EXPECT_EQ(game.HintCount(), -1);
 }
@@ -33,7 +33,7 @@ TEST_F(HintsTest, OnWithNothingToMarkThenADrawnTileFits) {
     Set(section::Options, key::Helping, "1");
     Position(6, 6, {{0, 1}}, {{0, 2}});
     random.Set(RandomForTiles({28 - 1}));  // 5-6
-    game.UpdateHints(HintMode::Show);
+    Steps(game).UpdateHints(HintMode::Show);
     EXPECT_EQ(game.HintCount(), 1);
     game.DrawButtonClick();
     EXPECT_EQ(Slots(game.HintSlots()), (std::vector<int>{2}));
@@ -61,7 +61,7 @@ TEST_P(BlockedTest, EndsTheHandOnlyWhenBothEndsAreExhaustedAndTheOptionIsOn) {
     Set(section::Options, key::Ahogo, c.ahogo);
     Position(c.low, c.high, {{0, 1}}, {{0, 2}});
     EditPosition(game, [&](corvanda::Position& p) { p.SetOnBoard(c.count); });
-    EXPECT_EQ(game.CheckBlocked(), c.blocked);
+    EXPECT_EQ(Steps(game).CheckBlocked(), c.blocked);
     EXPECT_EQ(shell.Notices(), c.blocked ? std::vector<std::string>{"Juego ahogado"} : std::vector<std::string>{});
     EXPECT_EQ(game.GetMatch().HandNumber(), c.blocked ? 1 : 0);
 }

@@ -69,12 +69,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, NewGameModeTest, ::testing::ValuesIn(kModes),
 
 TEST_F(GameTest, LanguageSwitchKeepsTheDrawButtonsStateAndThePracticeWord) {
     Position(3, 5, {{0, 1}}, {{6, 6}});
-    game.SetUp(DrawButtonState::Pass);
+    Steps(game).SetUp(DrawButtonState::Pass);
     EXPECT_EQ(game.DrawButtonCaption(), "Paso");
     game.SwitchLanguage(Language::English);
     EXPECT_EQ(Stored(section::Options, key::Language), "1");
     EXPECT_EQ(game.DrawButtonCaption(), "Pass");
-    game.SetUp(DrawButtonState::Draw);
+    Steps(game).SetUp(DrawButtonState::Draw);
     EXPECT_EQ(game.DrawButtonCaption(), "Take a piece");
     SetMatchActive(game, false);
     EXPECT_EQ(game.TotalText(Seat::Computer), "Practice");

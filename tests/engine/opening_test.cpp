@@ -25,8 +25,8 @@ TEST_P(OpeningTest, HighestTileLeadsAndTheOtherPlayerMoves) {
     const OpeningCase& c = GetParam();
     random.Set(RandomForTiles(c.deal));
     game.Initialize();
-    game.DealTiles();
-    const Seat holder = game.PlaceOpeningTile();
+    Steps(game).DealTiles();
+    const Seat holder = Steps(game).PlaceOpeningTile();
     EXPECT_EQ(Index(holder), c.leader);
     EXPECT_EQ(game.Cells()[0].Face, (CellFace{FaceKind::Level, static_cast<std::uint8_t>(c.low)}));
     EXPECT_EQ(game.Cells()[1].Face, (CellFace{FaceKind::Level, static_cast<std::uint8_t>(c.high)}));
@@ -43,9 +43,9 @@ class BeginHandTest : public GameTest {
 protected:
     void BeginWith(const Tiles& person, const Tiles& computer) {
         Position(0, 0, person, computer);  // only for the boneyard marks; the board is reset next
-        game.ResetBoard();
+        Steps(game).ResetBoard();
         SetPassed(game, true);  // a pass left over from the hand before
-        game.BeginHand();
+        Steps(game).BeginHand();
     }
 };
 
@@ -91,7 +91,7 @@ TEST_F(GameTest, NextHandStartsWithTheDrawButtonAndAFullBoneyard) {
     ASSERT_EQ(game.DrawButton(), DrawButtonState::Pass);
     SetPassed(game, true);
     random.Set(RandomForTiles({2, 28, 3, 4, 5, 6, 9, 10, 11, 12, 13, 15, 16, 17}));
-    game.EndHand(EndMode::Abandon);
+    Steps(game).EndHand(EndMode::Abandon);
     EXPECT_EQ(game.DrawButton(), DrawButtonState::Draw);
     EXPECT_EQ(game.GetPosition().Bones().Drawn(), 0);
     EXPECT_EQ(game.GetPosition().Bones().Shown(), 14);

@@ -29,8 +29,8 @@ struct Session {
         switch (person.Pick(4)) {
             case 0:
             case 1:
-                game.DragDrop(2 * static_cast<int>(person.Pick(n)) + 1 + static_cast<int>(person.Pick(2)),
-                              static_cast<int>(person.Pick(game.LastCell() + 1)));
+                game.DragDrop(2 * static_cast<int>(person.Pick(static_cast<unsigned>(n))) + 1 + static_cast<int>(person.Pick(2)),
+                              static_cast<int>(person.Pick(static_cast<unsigned>(game.LastCell() + 1))));
                 break;
             case 2:
                 game.DrawButtonClick();

@@ -21,7 +21,7 @@ namespace {
 using testing::SeededRandom;
 
 int Number(Tile t) { return TileNumber(t) - 1; }
-int SeatOf(Seat s) { return s == Seat::Person ? 0 : 1; }
+std::size_t SeatOf(Seat s) { return Index(s); }
 
 std::uint32_t Mask(const Hand& hand) {
     std::uint32_t m = 0;
@@ -63,9 +63,9 @@ TwinHands Deal(SeededRandom& random) {
     playout::Deal& d = twins.deal;
     for (const Seat s : {Seat::Person, Seat::Computer}) d.hand[SeatOf(s)] = Mask(p.HandOf(s));
     d.ends = {static_cast<std::uint8_t>(p.End(Side::Left)), static_cast<std::uint8_t>(p.End(Side::Right))};
-    for (int v = 0; v < 7; ++v) d.onBoard[v] = static_cast<std::uint8_t>(p.OnBoard()[v]);
+    for (std::size_t v = 0; v < 7; ++v) d.onBoard[v] = static_cast<std::uint8_t>(p.OnBoard()[v]);
     for (int k = 1; k <= kSetSize; ++k)
-        if (const Tile t = p.Bones().Tiles()[k]; p.Bones().Holds(t)) d.bones[d.boneCount++] = static_cast<std::uint8_t>(Number(t));
+        if (const Tile t = Item(p.Bones().Tiles(), k); p.Bones().Holds(t)) d.bones[d.boneCount++] = static_cast<std::uint8_t>(Number(t));
     d.drawsLeft = static_cast<std::uint8_t>(twins.allowance);
     d.toMove = static_cast<std::uint8_t>(SeatOf(p.ToMove()));
     return twins;
@@ -87,7 +87,7 @@ std::string Disagreement(const TwinHands& t) {
         if (Mask(p.HandOf(s)) != d.hand[SeatOf(s)]) why << "hands differ; ";
         std::uint32_t fitting = 0;
         for (const std::uint8_t slot : p.Fitting(s)) fitting |= 1u << Number(p.HandOf(s)[slot]);
-        if (fitting != d.Fitting(SeatOf(s))) why << "fitting tiles differ; ";
+        if (fitting != d.Fitting(static_cast<int>(SeatOf(s)))) why << "fitting tiles differ; ";
     }
     if (p.End(Side::Left) != d.ends[0] || p.End(Side::Right) != d.ends[1]) why << "ends differ; ";
     if (SeatOf(p.ToMove()) != d.toMove) why << "the seat to move differs; ";
@@ -103,7 +103,7 @@ rules::HandEnd Step(TwinHands& t, SeededRandom& random) {
     playout::Deal& d = t.deal;
     const Seat s = p.ToMove();
     const MoveList moves = p.LegalMoves(s, t.allowance);
-    const Move m = moves[static_cast<int>(random.Pick(static_cast<unsigned>(moves.size())))];
+    const Move m = moves[random.Pick(static_cast<unsigned>(moves.size()))];
     const Tile laid = p.HandOf(s)[m.slot];
     const rules::HandEnd end = p.Apply(s, m, random, t.endBlockedGames);
     switch (m.kind) {

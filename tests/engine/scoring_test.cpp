@@ -38,7 +38,7 @@ TEST_P(ScoreTest, PointsOfTheHand) {
     const ScoreCase& c = GetParam();
     Set(section::Options, key::Scoring, c.type);
     Position(3, 5, c.player, c.computer);
-    game.EndHand(EndMode::Scored);
+    Steps(game).EndHand(EndMode::Scored);
     EXPECT_EQ(game.GetMatch().Sheet().rows[0].player, c.playerPoints);
     EXPECT_EQ(game.GetMatch().Sheet().rows[0].computer, c.computerPoints);
     EXPECT_EQ(game.GetMatch().PlayerTotal(), c.playerPoints);
@@ -53,14 +53,14 @@ class SheetTest : public GameTest {};
 
 TEST_F(SheetTest, RowsStrikeMarksAndScroll) {
     Position(3, 5, {}, {{0, 1}});
-    game.EndHand(EndMode::Scored);
+    Steps(game).EndHand(EndMode::Scored);
     EXPECT_TRUE(game.GetMatch().Sheet().rows[0].shown);
     EXPECT_FALSE(game.GetMatch().Sheet().rows[1].shown);
     EXPECT_FALSE(game.GetMatch().Sheet().struck[0]);
     for (int i = 0; i < 2; ++i) {
         SetHand(game, Seat::Person, MakeHand({}));
         SetHand(game, Seat::Computer, MakeHand({{0, 1}}));
-        game.EndHand(EndMode::Scored);
+        Steps(game).EndHand(EndMode::Scored);
     }
     EXPECT_TRUE(game.GetMatch().Sheet().rows[2].shown);
     EXPECT_TRUE(game.GetMatch().Sheet().struck[0]);
@@ -70,7 +70,7 @@ TEST_F(SheetTest, RowsStrikeMarksAndScroll) {
     for (int i = 0; i < 8; ++i) {
         SetHand(game, Seat::Person, MakeHand({}));
         SetHand(game, Seat::Computer, MakeHand({{0, i == 7 ? 2 : 1}}));
-        game.EndHand(EndMode::Scored);
+        Steps(game).EndHand(EndMode::Scored);
     }
     // Eleven hands: 1, 2, ..., 10, then 12. The first row has scrolled off.
     EXPECT_EQ(game.GetMatch().HandNumber(), 10);
@@ -83,7 +83,7 @@ TEST_F(SheetTest, RowsStrikeMarksAndScroll) {
 
 TEST_F(SheetTest, AbandonedHandWritesNothing) {
     Position(3, 5, {}, {{6, 6}});
-    game.EndHand(EndMode::Abandon);
+    Steps(game).EndHand(EndMode::Abandon);
     EXPECT_EQ(game.GetMatch().HandNumber(), 0);
     EXPECT_FALSE(game.GetMatch().Sheet().rows[0].shown);
     EXPECT_EQ(shell.Count("sheet"), 0);
@@ -92,7 +92,7 @@ TEST_F(SheetTest, AbandonedHandWritesNothing) {
 TEST_F(SheetTest, PracticeScoresUnseen) {
     Position(3, 5, {}, {{6, 6}});
     SetMatchActive(game, false);
-    game.EndHand(EndMode::Scored);
+    Steps(game).EndHand(EndMode::Scored);
     EXPECT_EQ(shell.Count("sheet"), 0);
     EXPECT_EQ(game.TotalText(Seat::Person), "Práctica");
     EXPECT_EQ(game.TotalText(Seat::Computer), "Práctica");
@@ -124,7 +124,7 @@ TEST_P(MatchEndTest, ResultShownRecordedAndTheNextMatchBegins) {
     Set(section::GameTo, "0", "0");  // to 101; with no key the match would go to 151
     Position(3, 5, c.player, c.computer);
     EditMatch(game, [&](Match& m) { m.WriteSheetRow({c.playerBefore, c.computerBefore}); });
-    game.EndHand(EndMode::Scored);
+    Steps(game).EndHand(EndMode::Scored);
     EXPECT_EQ(shell.Count("sheet"), 1);
     ASSERT_EQ(shell.Count("result"), 1);
     EXPECT_EQ(shell.lastResult.playerWon, c.won);
@@ -150,11 +150,11 @@ TEST(MatchEndOrderTest, TheResultIsStoredBeforeItsWindowShows) {
     Game game{store, shell, random};
     game.Initialize();
     store.Write(section::GameTo, "0", "0");
-    game.ResetBoard();
-    game.SetUp(MakePosition(3, 5, {}, {{6, 6}}));
+    Steps(game).ResetBoard();
+    Steps(game).SetUp(MakePosition(3, 5, {}, {{6, 6}}));
     EditMatch(game, [](Match& m) { m.WriteSheetRow({100, 0}); });
     shell.Clear();
-    game.EndHand(EndMode::Scored);
+    Steps(game).EndHand(EndMode::Scored);
     std::vector<std::string> order;
     for (const ShellCall& call : shell.calls)
         if (call.kind == "write" || call.kind == "result") order.push_back(call.kind + " " + call.text);
@@ -163,14 +163,14 @@ TEST(MatchEndOrderTest, TheResultIsStoredBeforeItsWindowShows) {
 
 TEST_F(GameTest, RecordResultWritesOneKeyOfTheDifficulty) {
     Set(section::Options, key::Difficulty, "2");
-    game.RecordResult(Outcome::Won);
+    Steps(game).RecordResult(Outcome::Won);
     EXPECT_EQ(Stored(section::Stats, "W2"), "1");
     Set(section::Stats, "L3", "1.5");  // passes the start-up check; reads as 2
     Set(section::Options, key::Difficulty, "3");
-    game.RecordResult(Outcome::Lost);
+    Steps(game).RecordResult(Outcome::Lost);
     EXPECT_EQ(Stored(section::Stats, "L3"), "3");
     Set(section::Options, key::Difficulty, "10");  // passes the start-up check; records nothing
-    game.RecordResult(Outcome::Lost);
+    Steps(game).RecordResult(Outcome::Lost);
     EXPECT_EQ(store.Entries().size(), 3u);  // the difficulty, W2 and L3
 }
 
@@ -182,7 +182,7 @@ TEST_F(GameTest, RecordResultCountsOnExactlyFromLongCounts) {
     Set(section::Options, key::Difficulty, "1");
     for (const auto& [before, after] : counts) {
         Set(section::Stats, "W1", before);
-        game.RecordResult(Outcome::Won);
+        Steps(game).RecordResult(Outcome::Won);
         EXPECT_EQ(Stored(section::Stats, "W1"), after) << before;
     }
 }

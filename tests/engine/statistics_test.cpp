@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/index.h"
 #include "core/settings.h"
 #include "scoring/statistics.h"
 
@@ -28,7 +29,7 @@ struct FiguresCase {
 MemorySettingsStore StoreWith(const Counts& counts) {
     static constexpr const char* kKeys[] = {"W1", "L1", "W2", "L2", "W3", "L3", "W4", "L4"};
     MemorySettingsStore store;
-    for (int i = 0; i < 8; ++i)
+    for (std::size_t i = 0; i < 8; ++i)
         if (!counts[i].empty()) store.Write(section::Stats, kKeys[i], counts[i]);
     return store;
 }
@@ -41,7 +42,7 @@ TEST_P(StatisticsFigures, CellsFromTheStore) {
     const std::array<Column, kStatColumns> expected = {c.easy, c.medium, c.hard, c.expert, c.total};
     for (int column = 0; column < kStatColumns; ++column)
         for (int row = 0; row < kStatRows; ++row)
-            EXPECT_EQ(table.Cell(column, row), expected[column][row]) << "column " << column << ", row " << row;
+            EXPECT_EQ(table.Cell(column, row), Item(Item(expected, column), row)) << "column " << column << ", row " << row;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "command_line.h"
-#include "game/game.h"
+#include "game/game_steps.h"
 #include "support/fakes.h"
 #include "ui/qt_settings_store.h"
 
@@ -36,6 +36,6 @@ int main(int argc, char** argv) {
     corvanda::testing::FakeShell shell;
     corvanda::testing::ScriptedRandom random;
     corvanda::Game game(store, shell, random);
-    game.RecordResult(outcome);
+    Steps(game).RecordResult(outcome);
     return 0;
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/settings.h"
-#include "game/game.h"
+#include "game/game_steps.h"
 #include "support/fakes.h"
 #include "support/setup.h"
 
@@ -54,8 +54,8 @@ protected:
     // A position of our choosing on a board at rest.
     void Position(int low, int high, const Tiles& player, const Tiles& computer) {
         game.Initialize();
-        game.ResetBoard();
-        game.SetUp(MakePosition(low, high, player, computer));
+        Steps(game).ResetBoard();
+        Steps(game).SetUp(MakePosition(low, high, player, computer));
         shell.Clear();
     }
 
@@ -69,7 +69,7 @@ protected:
     // Lays a tile on an arm as the board step does, with a tile that matches the end.
     void LayMatching(Side side, int other) {
         const int v = game.FindArmEnd(side).value;
-        game.LayTile(side, T(std::min(v, other), std::max(v, other)));
+        Steps(game).LayTile(side, T(std::min(v, other), std::max(v, other)));
     }
 
     MemorySettingsStore store;

@@ -39,11 +39,11 @@ inline std::vector<std::string> BrokenInvariants(const Game& g, int firstNewCell
         const int arm = board.IsOnLeftArm(c) ? 0 : 1;
         if (tag.IsEnd()) {
             ++ends;
-            if (endCell[arm] < 0) endCell[arm] = c;
+            if (Item(endCell, arm) < 0) Item(endCell, arm) = c;
         }
         if (tag.IsFree()) {
             ++freeHalves;
-            if (firstFree[arm] < 0) firstFree[arm] = c;
+            if (Item(firstFree, arm) < 0) Item(firstFree, arm) = c;
         }
     }
     for (int c = 2; c + 1 <= board.LastCell(); c += 2) {
@@ -63,7 +63,7 @@ inline std::vector<std::string> BrokenInvariants(const Game& g, int firstNewCell
     if (ends != 2) fail(std::to_string(ends) + " open ends");
     if (freeHalves != 4) fail(std::to_string(freeHalves) + " free halves");
     for (const Side s : {Side::Left, Side::Right}) {
-        const int arm = Index(s);
+        const std::size_t arm = Index(s);
         if (firstFree[arm] != board.FreeCell(s)) fail("an arm's free place is not where the cells show it");
         if (endCell[arm] != board.EndCell(s)) fail("an arm's end is not where the cells show it");
         if (board.Cells()[static_cast<std::size_t>(board.EndCell(s))].Face.value != position.End(s))

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "game/game.h"
+#include "game/game_steps.h"
 
 namespace corvanda::testing {
 
@@ -16,13 +16,13 @@ inline void EditPosition(Game& game, const std::function<void(Position&)>& chang
     Position p = game.GetPosition();
     p.SetUpByHand();
     change(p);
-    game.SetUp(p);
+    Steps(game).SetUp(p);
 }
 
 inline void EditMatch(Game& game, const std::function<void(Match&)>& change) {
     Match m = game.GetMatch();
     change(m);
-    game.SetUp(m);
+    Steps(game).SetUp(m);
 }
 
 inline void SetMatchActive(Game& game, bool active) {

@@ -195,11 +195,11 @@ private:
         if (h == 0) return m.PlayerTotal() == 0 && m.ComputerTotal() == 0 ? "" : "totals without a hand";
         const int last = std::min(h, 10) - 1;
         for (int k = 0; k <= 9; ++k)
-            if (sheet.rows[k].shown != (k <= last)) return "score sheet rows shown wrongly";
+            if (Item(sheet.rows, k).shown != (k <= last)) return "score sheet rows shown wrongly";
         for (int k = 1; k <= last; ++k)
-            if (sheet.rows[k].player < sheet.rows[k - 1].player || sheet.rows[k].computer < sheet.rows[k - 1].computer)
+            if (Item(sheet.rows, k).player < Item(sheet.rows, k - 1).player || Item(sheet.rows, k).computer < Item(sheet.rows, k - 1).computer)
                 return "score sheet totals went down";
-        if (sheet.rows[last].player != m.PlayerTotal() || sheet.rows[last].computer != m.ComputerTotal())
+        if (Item(sheet.rows, last).player != m.PlayerTotal() || Item(sheet.rows, last).computer != m.ComputerTotal())
             return "totals differ from the sheet";
         return "";
     }
@@ -251,8 +251,8 @@ private:
 
     void DropAnywhere() {
         const int n = game_.PlayerHand().Count();
-        const int picture = 1 + static_cast<int>(person_.Pick(2 * n + 2));
-        Drop(picture, static_cast<int>(person_.Pick(game_.LastCell() + 3)) - 1);
+        const int picture = 1 + static_cast<int>(person_.Pick(static_cast<unsigned>(2 * n + 2)));
+        Drop(picture, static_cast<int>(person_.Pick(static_cast<unsigned>(game_.LastCell() + 3))) - 1);
     }
 
     // The options window, as a person fills it in and presses OK (or Cancel), with what the

@@ -18,6 +18,7 @@
 #include "ui/art/art.h"
 #include "ui/help_file.h"
 #include "ui/ui_style.h"
+#include "ui/window_scale.h"
 #include "window_fixture.h"
 
 namespace corvanda::ui::testing {
@@ -198,7 +199,8 @@ TEST_P(AboutBox, TextsOfTheStoredLanguage) {
     const AboutCase& c = GetParam();
     MemorySettingsStore store;
     store.Write(section::Options, key::Language, c.language);
-    AboutDialog dialog(store);
+    WindowScale scale(store);
+    AboutDialog dialog(store, scale);
     EXPECT_EQ(dialog.windowTitle(), c.caption);
     EXPECT_EQ(dialog.findChild<QLabel*>("Label1_0")->text(), "Corvanda");
     EXPECT_EQ(dialog.findChild<QLabel*>("Label1_1")->text(), c.version);
@@ -215,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, AboutBox,
 
 TEST(AboutLayout, TitleIconAndLogo) {
     MemorySettingsStore store;
-    AboutDialog dialog(store);
+    WindowScale scale(store);
+    AboutDialog dialog(store, scale);
     EXPECT_EQ(dialog.size(), QSize(260, 172));
     auto* title = dialog.findChild<QLabel*>("Label1_0");
     EXPECT_EQ(title->geometry(), QRect(46, 16, 193, 25));

@@ -39,7 +39,7 @@ TEST_P(LanguageSwitch, RecaptionsTheWindowAndTranslatesTheButtonState) {
     Start();
     SetMatchActive(game(), c.match);
     SetTotals(game(), 12, 7, game().GetMatch().HandNumber());
-    game().SetUp(c.button);
+    Steps(game()).SetUp(c.button);
     window->Refresh();
     ASSERT_EQ(table().DrawButton()->text(), QString::fromUtf8(c.buttonBefore));
 

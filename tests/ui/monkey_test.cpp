@@ -19,6 +19,7 @@
 
 #include "support/invariants.h"
 #include "support/seeded_random.h"
+#include "game/game_steps.h"
 #include "ui/main_window.h"
 
 namespace corvanda::ui::testing {
@@ -99,7 +100,7 @@ private:
         const auto& cells = game().Cells();
         // Half the drags aim at a free place, so that hands get played to their end.
         int target = Pick(cells.size());
-        if (Pick(2) == 0) target = game().FindFreeCell(static_cast<Side>(Pick(2)));
+        if (Pick(2) == 0) target = Steps(game()).FindFreeCell(static_cast<Side>(Pick(2)));
         const BoardCell& c = cells[std::max(0, target)];
         QTest::mouseMove(table, QPoint(c.Left + 10, c.Top + 10));
         QTest::mouseRelease(table, Qt::LeftButton, {}, Pick(4) == 0 ? QPoint(Pick(629), Pick(306))

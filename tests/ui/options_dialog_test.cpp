@@ -71,7 +71,7 @@ protected:
         game.Initialize();
         game.FirstHand();
         SetMatchActive(game, match);
-        game.EndHand(EndMode::Scored);
+        Steps(game).EndHand(EndMode::Scored);
         if (match) {
             SetTotals(game, 40, 25, game.GetMatch().HandNumber());
         }
@@ -90,6 +90,7 @@ protected:
     FakeShell shell;
     ScriptedRandom random;
     Game game{store, shell, random};
+    WindowScale scale{store};
     long handsDealt = 0;
     int handNumber = 0;
 };
@@ -156,7 +157,8 @@ TEST_P(OptionsSession, StoresWhatTheSessionAccepted) {
         for (const char* name : s.clicks) Click(*dialog, name);
         Close(*dialog, s.finish);
     });
-    RunOptions(game, nullptr);
+    OptionsDialog dialog(game, scale);
+    dialog.exec();
 
     EXPECT_EQ(shell.Asks(), s.ask ? std::vector<std::string>{*s.ask} : std::vector<std::string>{});
     if (s.ask) {
@@ -243,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
 // stored.
 TEST_F(OptionsTest, ComputersFirstMoveIsMadeAtTheOldDifficulty) {
     Begin(true, {{"Opciones/Dificultad", "1"}});
-    OptionsDialog dialog(game);
+    OptionsDialog dialog(game, scale);
     dialog.show();
     Click(dialog, "Option1_5");
     Click(dialog, "Command1_1");
@@ -301,7 +303,7 @@ class OptionsLayout : public OptionsTest, public ::testing::WithParamInterface<i
 TEST_P(OptionsLayout, EveryControlAtItsPlaceInTheStoredLanguage) {
     const int lang = GetParam();
     Begin(true, {{"Opciones/Idioma", std::to_string(lang)}});
-    OptionsDialog dialog(game);
+    OptionsDialog dialog(game, scale);
     EXPECT_EQ(dialog.windowTitle(), lang == 1 ? "Options" : "Opciones");
     EXPECT_EQ(dialog.size(), QSize(476, 226));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
@@ -339,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, OptionsLayout, ::testing::Values(0, 1));
 
 TEST_F(OptionsTest, FillingMarksNothingAndTheHintsBoxNeverDoes) {
     Begin(true, {{"Opciones/Helping", "1"}, {"Opciones/Ahogo", "1"}, {"Opciones/Pozo", "4"}});
-    OptionsDialog dialog(game);
+    OptionsDialog dialog(game, scale);
     EXPECT_FALSE(dialog.OptionsLoading());
     EXPECT_FALSE(dialog.OptionsDirty());
     EXPECT_TRUE(Button(dialog, "Check1")->isChecked());
@@ -359,7 +361,7 @@ class ClickOnTheChosen : public OptionsTest, public ::testing::WithParamInterfac
 
 TEST_P(ClickOnTheChosen, MarksTheWindow) {
     Begin(true, {{"Opciones/Puntuacion", "1"}, {"Opciones/Dificultad", "3"}, {"GameTo/1", "2"}});
-    OptionsDialog dialog(game);
+    OptionsDialog dialog(game, scale);
     dialog.show();
     QAbstractButton* chosen = Button(dialog, GetParam());
     ASSERT_TRUE(chosen && chosen->isChecked() && chosen->isEnabled());
@@ -387,7 +389,7 @@ TEST_P(ScoringTypeClick, RecaptionsTheTargetsAndSelectsTheOneStoredForTheType) {
     std::map<std::string, std::string> stored = GetParam().gameTo;
     stored["Opciones/Idioma"] = GetParam().idioma;
     Begin(true, stored);
-    OptionsDialog dialog(game);
+    OptionsDialog dialog(game, scale);
     Click(dialog, GetParam().click);
     for (int i = 0; i < 3; ++i) {
         const QString name = QString("Option2_%1").arg(i);
@@ -425,7 +427,7 @@ class ReserveLine : public OptionsTest, public ::testing::WithParamInterface<Res
 
 TEST_P(ReserveLine, StaysWithinOneToFive) {
     Begin(true, {{"Opciones/Pozo", GetParam().stored}});
-    OptionsDialog dialog(game);
+    OptionsDialog dialog(game, scale);
     for (int i = 0; i < GetParam().clicks; ++i) Click(dialog, GetParam().click);
     EXPECT_EQ(dialog.findChild<QLabel*>("Label2")->text(), GetParam().shown);
     EXPECT_EQ(Button(dialog, "Command2_0")->isEnabled(), GetParam().minusEnabled);
@@ -455,7 +457,7 @@ class OptionsEnabled : public OptionsTest, public ::testing::WithParamInterface<
 
 TEST_P(OptionsEnabled, OnlyWhatCanBeChosenIsEnabled) {
     Begin(GetParam().match, {{"Opciones/Fichas", GetParam().style}, {"Opciones/Puntuacion", "2"}});
-    OptionsDialog dialog(game);
+    OptionsDialog dialog(game, scale);
     const char* names[] = {"Option1_0", "Option1_1", "Option1_2", "Option1_3", "Option1_4",
                            "Option1_5", "Option2_0", "Option2_1", "Option2_2"};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(Button(dialog, names[i])->isEnabled(), GetParam().enabled[i]) << names[i];
@@ -476,7 +478,7 @@ INSTANTIATE_TEST_SUITE_P(
 // from there is a change like any other.
 TEST_F(OptionsTest, StoredExpertSelectsItsButton) {
     Begin(true, {{"Opciones/Dificultad", "4"}});
-    OptionsDialog dialog(game);
+    OptionsDialog dialog(game, scale);
     EXPECT_TRUE(Button(dialog, "Option1_6")->isChecked());
     for (const char* other : {"Option1_3", "Option1_4", "Option1_5"}) EXPECT_FALSE(Button(dialog, other)->isChecked()) << other;
     EXPECT_FALSE(dialog.OptionsDirty());
@@ -488,7 +490,7 @@ TEST_F(OptionsTest, StoredExpertSelectsItsButton) {
 // Texts that pass the start-up repair but that the program never writes select the first button.
 TEST_F(OptionsTest, UnusableStoredValuesSelectTheFirstButton) {
     Begin(true, {{"Opciones/Puntuacion", "10"}, {"Opciones/Dificultad", "10"}, {"GameTo/0", "10"}});
-    OptionsDialog dialog(game);
+    OptionsDialog dialog(game, scale);
     EXPECT_TRUE(Button(dialog, "Option1_0")->isChecked());
     EXPECT_TRUE(Button(dialog, "Option1_3")->isChecked());
     EXPECT_TRUE(Button(dialog, "Option2_1")->isChecked()) << "an unusable target reads as the middle one";
@@ -516,7 +518,7 @@ TEST_P(OptionsPlacement, FromTheStoredTwipsOrCentred) {
     // Written after the start-up repair, as another copy of the game might.
     if (GetParam().top) store.inner.Write(section::Forms, "F4T", GetParam().top);
     if (GetParam().left) store.inner.Write(section::Forms, "F4L", GetParam().left);
-    OptionsDialog dialog(game);
+    OptionsDialog dialog(game, scale);
     dialog.show();
     const QRect screen = dialog.screen()->geometry();
     const QPoint centred((screen.width() - dialog.frameGeometry().width()) / 2,
@@ -539,7 +541,7 @@ class OptionsClosing : public OptionsTest, public ::testing::WithParamInterface<
 
 TEST_P(OptionsClosing, StoresThePositionInTwips) {
     Begin(true);
-    OptionsDialog dialog(game);
+    OptionsDialog dialog(game, scale);
     dialog.show();
     dialog.move(120, 45);
     Close(dialog, GetParam());

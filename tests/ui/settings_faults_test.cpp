@@ -22,7 +22,7 @@
 #include <memory>
 #include <thread>
 
-#include "game/game.h"
+#include "game/game_steps.h"
 #include "core/settings.h"
 #include "support/fakes.h"
 #include "support/invariants.h"
@@ -64,7 +64,7 @@ void StartAndPlay(SettingsStore& store) {
     EXPECT_EQ(game.Lang(), Language::English);  // kept for the run even where it cannot be saved
     WriteSetting(store, section::Options, key::Reserve, "4");
     EXPECT_EQ(DrawLimit(store), 10);
-    game.RecordResult(Outcome::Won);
+    Steps(game).RecordResult(Outcome::Won);
     EXPECT_EQ(ReadSetting(store, section::Stats, "W1", 0), "1");
 }
 
@@ -299,7 +299,7 @@ std::optional<RunResult> RunBounded(const QString& path, std::chrono::millisecon
         Game game(store, shell, random);
         game.Initialize();
         game.SwitchLanguage(Language::English);
-        game.RecordResult(Outcome::Won);
+        Steps(game).RecordResult(Outcome::Won);
         WriteSetting(store, section::Forms, "F1T", "900");
         WriteSetting(store, section::Forms, "F1L", "600");
         result->set_value({store.HoldsUnsavedTexts(), store.Read(section::Stats, "W1"), static_cast<int>(StoredLanguage(store))});
@@ -468,9 +468,9 @@ TEST(TwoCopiesTest, NeitherLosesTheOthersStatistics) {
     Game game(store, shell, random);
     EXPECT_EQ(ReadSetting(store, section::Stats, "W1", 0), "0");
     ASSERT_EQ(QProcess::execute(CORVANDA_RECORD_RESULT, {path, "1"}), 0);
-    game.RecordResult(Outcome::Won);
+    Steps(game).RecordResult(Outcome::Won);
     ASSERT_EQ(QProcess::execute(CORVANDA_RECORD_RESULT, {path, "0"}), 0);
-    game.RecordResult(Outcome::Lost);
+    Steps(game).RecordResult(Outcome::Lost);
     QSettings onDisk(path, QSettings::IniFormat);
     EXPECT_EQ(onDisk.value("Stats/W1").toString(), "2");
     EXPECT_EQ(onDisk.value("Stats/L1").toString(), "2");

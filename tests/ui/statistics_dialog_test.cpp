@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "ui/statistics_dialog.h"
 #include "ui/ui_style.h"
+#include "ui/window_scale.h"
 
 namespace corvanda::ui::testing {
 namespace {
@@ -42,7 +43,8 @@ protected:
 TEST_P(StatisticsWindow, ShowsTheFigures) {
     const FigureCase& c = GetParam();
     Store(c.counts);
-    StatisticsDialog dialog(store);
+    WindowScale scale(store);
+    StatisticsDialog dialog(store, scale);
     for (int column = 0; column < 3; ++column)
         EXPECT_EQ(ColumnText(dialog, column), c.columns[column]) << "column " << column;
     EXPECT_EQ(ColumnText(dialog, 3), c.expert) << "expert";
@@ -85,7 +87,8 @@ TEST_P(StatisticsCaptions, TextsOfTheStoredLanguage) {
     const CaptionCase& c = GetParam();
     MemorySettingsStore store;
     store.Write(section::Options, key::Language, c.language);
-    StatisticsDialog dialog(store);
+    WindowScale scale(store);
+    StatisticsDialog dialog(store, scale);
     EXPECT_EQ(dialog.windowTitle(), c.caption);
     const std::array<int, 8> heads = {0, 1, 2, 5, 6, 7, 8, 9};
     for (int i = 0; i < 8; ++i)
@@ -120,7 +123,8 @@ TEST(StatisticsSpoken, EachFigureWithItsColumnAndRow) {
         store.Write(section::Options, key::Language, c.language);
         store.Write(section::Stats, "W1", "3");
         store.Write(section::Stats, "L2", "5");
-        StatisticsDialog dialog(store);
+        WindowScale scale(store);
+        StatisticsDialog dialog(store, scale);
         QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(dialog.ValueCell(c.column, c.row));
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), c.heard);
@@ -129,7 +133,8 @@ TEST(StatisticsSpoken, EachFigureWithItsColumnAndRow) {
 
 TEST(StatisticsLayout, PlacesAndColours) {
     MemorySettingsStore store;
-    StatisticsDialog dialog(store);
+    WindowScale scale(store);
+    StatisticsDialog dialog(store, scale);
     // One more column of 48 for the expert, before the total.
     EXPECT_EQ(dialog.size(), QSize(423, 145));
     EXPECT_EQ(dialog.findChild<QLabel*>("Label1_1")->geometry(), QRect(16, 60, 137, 17));
@@ -162,7 +167,8 @@ TEST(StatisticsLayout, PlacesAndColours) {
 TEST(StatisticsClear, WritesZerosShowsThemAndStaysOpen) {
     MemorySettingsStore store;
     for (const char* key : kKeys) store.Write(section::Stats, key, "3");
-    StatisticsDialog dialog(store);
+    WindowScale scale(store);
+    StatisticsDialog dialog(store, scale);
     dialog.show();
     QTest::mouseClick(dialog.findChild<QPushButton*>("Command2"), Qt::LeftButton);
     for (const char* key : kKeys) EXPECT_EQ(store.Read(section::Stats, key), "0") << key;
@@ -171,7 +177,7 @@ TEST(StatisticsClear, WritesZerosShowsThemAndStaysOpen) {
 
     QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
-    StatisticsDialog reopened(store);
+    StatisticsDialog reopened(store, scale);
     EXPECT_EQ(ColumnText(reopened, kStatTotal), "0|0|0");
 }
 

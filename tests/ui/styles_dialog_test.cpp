@@ -42,7 +42,7 @@ protected:
         shell.Clear();
     }
 
-    // Opens the window through the menu's handler, chooses a style and presses a button.
+    // Opens the window as the menu's handler does, chooses a style and presses a button.
     void Choose(int style, const char* button = "Command1_1") {
         OnModal([style, button](QWidget* modal) {
             auto* dialog = qobject_cast<StylesDialog*>(modal);
@@ -50,7 +50,8 @@ protected:
             dialog->StyleButton(style)->click();
             dialog->findChild<QPushButton*>(button)->click();
         });
-        RunStyles(game, nullptr);
+        StylesDialog dialog(game, scale);
+        dialog.exec();
     }
 
     std::string Stored(std::string_view section, std::string_view key) const {
@@ -62,6 +63,7 @@ protected:
     FakeShell shell;
     ScriptedRandom random;
     Game game{store, shell, random};
+    WindowScale scale{store};
 };
 
 // ---- The rule for picture styles, session by session
@@ -110,7 +112,7 @@ TEST_P(StyleSessions, StoreAndBoardAfterwards) {
     if (changed) {
         EXPECT_EQ(shell.calls.back().kind, "repaint");
     }
-    TableWidget table(game);
+    TableWidget table(game, scale);
     const BoardCell& opening = game.Cells()[0];
     EXPECT_EQ(Region(table, {opening.Left, opening.Top, 20, 20}), FaceOver(s.shownStyle, opening.Face));
 }
@@ -134,7 +136,7 @@ TEST_F(StylesTest, KindLabelFollowsTheChoiceInBothLanguages) {
     Begin("0");
     for (const Language lang : {Language::Spanish, Language::English}) {
         store.Write(section::Options, key::Language, std::to_string(static_cast<int>(lang)));
-        StylesDialog dialog(game);
+        StylesDialog dialog(game, scale);
         EXPECT_TRUE(dialog.StyleButton(2)->isChecked());
         EXPECT_EQ(dialog.KindLabel()->text(), TrQ(Text::StylesNumeric, lang));
         for (int style = 0; style < 10; ++style) {
@@ -150,7 +152,7 @@ TEST_F(StylesTest, KindLabelFollowsTheChoiceInBothLanguages) {
 TEST_F(StylesTest, CaptionsInEnglish) {
     Begin("0");
     store.Write(section::Options, key::Language, "1");
-    StylesDialog dialog(game);
+    StylesDialog dialog(game, scale);
     EXPECT_EQ(dialog.windowTitle(), "Pieces");
     EXPECT_EQ(dialog.findChild<QGroupBox*>("Frame2")->title(), "Styles");
     EXPECT_EQ(dialog.StyleButton(4)->text(), "Esmerald");
@@ -164,7 +166,7 @@ TEST_F(StylesTest, CaptionsInEnglish) {
 // stands above Romano's.
 TEST_F(StylesTest, EachRowShowsItsOwnFaces) {
     Begin("0");
-    StylesDialog dialog(game);
+    StylesDialog dialog(game, scale);
     EXPECT_EQ(dialog.size(), QSize(283, 375));
     auto* frame = dialog.findChild<QGroupBox*>("Frame2");
     EXPECT_EQ(frame->geometry(), QRect(8, 8, 265, 289));
@@ -195,7 +197,7 @@ TEST_P(StylesPlace, PlacedFromTheStoreAndStoredOnClosing) {
     Begin("0");
     if (c.top) store.Write(section::Forms, "F7T", *c.top);
     if (c.left) store.Write(section::Forms, "F7L", *c.left);
-    StylesDialog dialog(game);
+    StylesDialog dialog(game, scale);
     dialog.show();
     const QRect screen = dialog.screen()->geometry();
     const QPoint centred((screen.width() - dialog.frameGeometry().width()) / 2,
@@ -223,7 +225,7 @@ class StylesRedraw : public StylesTest {
 protected:
     void LayMatching(Side side, int other) {
         const int v = game.FindArmEnd(side).value;
-        game.LayTile(side, Tile{static_cast<std::uint8_t>(std::min(v, other)),
+        Steps(game).LayTile(side, Tile{static_cast<std::uint8_t>(std::min(v, other)),
                                 static_cast<std::uint8_t>(std::max(v, other)), 0});
     }
 };
@@ -244,7 +246,7 @@ TEST_F(StylesRedraw, LaidHalvesAndTheWholeHandTakeTheNewFaces) {
     ASSERT_TRUE(std::any_of(cellsBefore.begin(), cellsBefore.end(),
                             [](const BoardCell& c) { return c.Face.kind == FaceKind::Level; }));
 
-    TableWidget table(game);
+    TableWidget table(game, scale);
     const QImage before = table.grab().toImage().convertToFormat(QImage::Format_RGB32);
     Choose(8);
     const QImage after = table.grab().toImage().convertToFormat(QImage::Format_RGB32);

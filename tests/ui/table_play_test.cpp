@@ -391,7 +391,7 @@ class DrawKey : public TablePlayTest, public ::testing::WithParamInterface<DrawK
 
 TEST_P(DrawKey, PressesTheDrawButton) {
     Start({7});  // a draw takes 0-6
-    game().SetUp(GetParam().state);
+    Steps(game()).SetUp(GetParam().state);
     // The answerer ends with the test: a refusal that never came cannot answer a later test's window.
     QString heard;
     QTimer answerer;

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 #include "core/places.h"
 #include "pixels.h"
@@ -130,7 +131,7 @@ TEST_F(TableScaleTest, SizeMenuSizesTheTableAndChecksTheSize) {
         EXPECT_EQ(table().size(), client) << item;
         for (const char* other : {"Size_100", "Size_150", "Size_200"})
             EXPECT_EQ(ItemNamed(*window, other)->isChecked(), std::string_view(other) == item) << item << " " << other;
-        EXPECT_DOUBLE_EQ(WindowScale(window.get()), factor) << item;
+        EXPECT_DOUBLE_EQ(window->Scale().Factor(), factor) << item;
     }
     ResizeTable({700, 400});  // by hand, to a size of none of them
     for (const char* other : {"Size_100", "Size_150", "Size_200"}) EXPECT_FALSE(ItemNamed(*window, other)->isChecked());
@@ -181,6 +182,24 @@ TEST_F(TableScaleTest, StoredScaleComesBackAndOddTextsStartAtDesignSize) {
     AnswerYes();
     window->close();
     EXPECT_EQ(ReadSetting(store, section::Forms, key::Scale, ""), "137");
+}
+
+// The scale's owner on its own: each change told once, and kept as the whole percentage the next
+// run starts from, never above 400.
+TEST(WindowScaleTest, TellsEachChangeOnceAndKeepsAWholePercentage) {
+    MemorySettingsStore store;
+    WindowScale scale(store);
+    std::vector<qreal> told;
+    QObject::connect(&scale, &WindowScale::Changed, [&told](qreal factor) { told.push_back(factor); });
+    for (const qreal factor : {1.0, 1.5, 1.5, 862.0 / 629, 1.0}) scale.SetFactor(factor);
+    EXPECT_EQ(told, (std::vector<qreal>{1.5, 862.0 / 629, 1.0}));
+
+    const std::pair<qreal, int> cases[] = {{1.5, 150}, {862.0 / 629, 137}, {1400.0 / 629, 223}, {5.0, 400}};
+    for (const auto& [factor, percent] : cases) {
+        scale.SetFactor(factor);
+        scale.Save();
+        EXPECT_EQ(WindowScale(store).StoredPercent(), percent) << factor;
+    }
 }
 
 }  // namespace

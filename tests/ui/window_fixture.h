@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "support/on_modal.h"
+#include "game/game_steps.h"
 #include "support/fakes.h"
 #include "support/setup.h"
 #include "ui/main_window.h"
@@ -38,24 +40,10 @@ inline constexpr int kRightFreeCell = 4;
 inline const std::vector<int> kBothArmsDeal = {2, 28, 18, 5, 3, 6, 9, 11, 4, 12, 10, 15, 20, 16};
 inline constexpr int kBothArmsSlot = 2;
 
-// The name of OnModal's waiting timers; the test main ends those left over when a test ends, so a
-// window that never opened cannot have its answer given to a later test's window.
-inline constexpr char kOnModalTimer[] = "OnModal";
-
-// Runs act on the modal window as soon as one is open, from inside that window's event loop.
-inline void OnModal(std::function<void(QWidget*)> act) {
-    auto* poll = new QTimer(QCoreApplication::instance());
-    poll->setObjectName(kOnModalTimer);
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) return;
-        poll->stop();
-        poll->deleteLater();
-        act(modal);
-    });
-    poll->start();
-}
+// OnModal's waiting timers are named kOnModalTimer: the test main ends those left over when a
+// test ends, so that the answer to a window that never opened is not given to a later test's.
+using corvanda::testing::kOnModalTimer;
+using corvanda::testing::OnModal;
 
 // Answers Yes to the next message box, the exit question's way out.
 inline void AnswerYes() {

@@ -1,17 +1,25 @@
-// The person's drag of a tile, and the notice, score sheet and result windows.
+// The person's drag of a tile, the notice, score sheet and result windows, and the command buttons
+// of every window.
 
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/places.h"
 #include "support/game_fixture.h"
+#include "ui/about_dialog.h"
 #include "ui/art/art.h"
 #include "ui/notice_dialog.h"
+#include "ui/options_dialog.h"
 #include "ui/result_dialog.h"
 #include "ui/score_sheet_dialog.h"
+#include "ui/statistics_dialog.h"
+#include "ui/styles_dialog.h"
 #include "ui/ui_style.h"
 #include "window_fixture.h"
 
@@ -411,7 +419,7 @@ TEST_P(ScoreSheetTest, IsHeardAsATableOfItsRows) {
         modal->close();
     });
     // A match ended while the sheet is hidden: the next showing has its one row.
-    game().EndMatch(EndMode::Abandon);
+    Steps(game()).EndMatch(EndMode::Abandon);
     WinTheHand([&](QWidget* modal) {
         expectRows(modal, 1);
         modal->close();
@@ -419,6 +427,52 @@ TEST_P(ScoreSheetTest, IsHeardAsATableOfItsRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScoreSheetTest, ::testing::Values(kSpanish, kEnglish));
+
+// ---- Every window's command buttons: in the game's button font, and OK alone the default, the
+// one Enter presses.
+
+struct ButtonsCase {
+    const char* window;
+    std::function<void(MainWindow&)> open;
+    std::vector<std::pair<const char*, bool>> buttons;  // each with whether it is the default
+};
+
+class CommandButtons : public WindowTest, public ::testing::WithParamInterface<ButtonsCase> {};
+
+TEST_P(CommandButtons, InArialBoldWithOkTheDefault) {
+    Start();
+    bool seen = false;
+    OnModal([&seen](QWidget* modal) {
+        seen = true;
+        for (const auto& [name, isDefault] : GetParam().buttons) {
+            const auto* button = modal->findChild<QPushButton*>(name);
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_EQ(button->isDefault(), isDefault) << name;
+            EXPECT_EQ(button->font().families().value(0), "Arial") << name;
+            EXPECT_TRUE(button->font().bold()) << name;
+            EXPECT_EQ(button->font().pixelSize(), kPx825pt) << name;
+        }
+        modal->close();
+    });
+    GetParam().open(*window);
+    EXPECT_TRUE(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, CommandButtons,
+    ::testing::Values(
+        ButtonsCase{"Notice", [](MainWindow& w) { w.ShellPort().ShowNotice("Paso"); }, {{"Command1", true}}},
+        ButtonsCase{"Result", [](MainWindow& w) { w.ShellPort().ShowMatchResult({true, 101, 40}); },
+                    {{"Command1", true}}},
+        ButtonsCase{"ScoreSheet", [](MainWindow& w) { w.ShellPort().ShowScoreSheet(); }, {{"Command1", true}}},
+        ButtonsCase{"Options", [](MainWindow& w) { RunOptions(w.GameState(), &w); },
+                    {{"Command1_1", true}, {"Command1_0", false}}},
+        ButtonsCase{"Styles", [](MainWindow& w) { RunStyles(w.GameState(), &w); },
+                    {{"Command1_1", true}, {"Command1_0", false}}},
+        ButtonsCase{"Statistics", [](MainWindow& w) { RunStatistics(w.GameState(), &w); },
+                    {{"Command1", true}, {"Command2", false}}},
+        ButtonsCase{"About", [](MainWindow& w) { RunAbout(w.GameState(), &w); }, {{"Command1", true}}}),
+    [](const auto& info) { return std::string(info.param.window); });
 
 }  // namespace
 }  // namespace corvanda::ui::testing
