@@ -1,14 +1,27 @@
 #pragma once
-// The engine keeps its small counts, codes and places as int; the arrays they index are sized
-// in std::size_t. The one conversion between the two is written here.
+// The game keeps its small counts, codes, places and slots as int; the arrays and lists they
+// index are sized in their own unsigned (or, for Qt's, signed 64-bit) type. The one conversion
+// between the two is written here.
 
 #include <cstddef>
+#include <type_traits>
 
 namespace corvanda {
 
+// The type a container indexes by: its own size_type, or std::size_t for a built-in array.
+template <typename Indexed>
+struct IndexType {
+    using type = std::size_t;
+};
+template <typename Indexed>
+    requires requires { typename Indexed::size_type; }
+struct IndexType<Indexed> {
+    using type = typename Indexed::size_type;
+};
+
 template <typename Indexed>
 constexpr decltype(auto) Item(Indexed&& values, int index) {
-    return values[static_cast<std::size_t>(index)];
+    return values[static_cast<typename IndexType<std::remove_cvref_t<Indexed>>::type>(index)];
 }
 
 }  // namespace corvanda

@@ -95,9 +95,9 @@ void MainWindow::BuildMenus() {
     about_ = AddItem(menuHelp_, "Acerca");
 
     for (int i = 0; i < 2; ++i) {
-        idioma_[i]->setCheckable(true);
-        connect(subNew_[i], &QAction::triggered, this, [this, i] { NewGame(static_cast<GameKind>(i)); });
-        connect(idioma_[i], &QAction::triggered, this, [this, i] { SwitchLanguage(static_cast<Language>(i)); });
+        Item(idioma_, i)->setCheckable(true);
+        connect(Item(subNew_, i), &QAction::triggered, this, [this, i] { NewGame(static_cast<GameKind>(i)); });
+        connect(Item(idioma_, i), &QAction::triggered, this, [this, i] { SwitchLanguage(static_cast<Language>(i)); });
     }
     connect(centre_, &QAction::triggered, this, &MainWindow::Centre);
     connect(exit_, &QAction::triggered, this, &QWidget::close);
@@ -158,7 +158,7 @@ void MainWindow::Recaption() {
     for (std::size_t i = 0; i < kSizePercents.size(); ++i)
         sizes_[i]->setText(QString::number(kSizePercents[i]) + TrQ(Text::SizePercent, lang));
     sizes_[kFitItem]->setText(TrQ(Text::SizeFit, lang));
-    for (int i = 0; i < 2; ++i) idioma_[i]->setChecked(static_cast<int>(lang) == i);
+    for (int i = 0; i < 2; ++i) Item(idioma_, i)->setChecked(static_cast<int>(lang) == i);
     Refresh();
 }
 

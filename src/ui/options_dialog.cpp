@@ -82,15 +82,15 @@ OptionsDialog::OptionsDialog(Game& game, const WindowScale& scale, QWidget* pare
 
 void OptionsDialog::BuildControls() {
     for (int f = 0; f < 4; ++f) {
-        frames_[f] = new QGroupBox(this);
-        frames_[f]->setObjectName(QString("Frame%1").arg(f + 1));
-        frames_[f]->setGeometry(kFramePlaces[f]);
-        frames_[f]->setFont(ArialBold(kPx9pt));
+        Item(frames_, f) = new QGroupBox(this);
+        Item(frames_, f)->setObjectName(QString("Frame%1").arg(f + 1));
+        Item(frames_, f)->setGeometry(Item(kFramePlaces, f));
+        Item(frames_, f)->setFont(ArialBold(kPx9pt));
     }
     for (int i = 0; i < 6; ++i)
-        option1_[i] = Make<QRadioButton>(frames_[i / 3], Indexed("Option1", i), kOptionPlaces[i % 3]);
+        Item(option1_, i) = Make<QRadioButton>(Item(frames_, i / 3), Indexed("Option1", i), Item(kOptionPlaces, i % 3));
     option1_[6] = Make<QRadioButton>(frames_[1], Indexed("Option1", 6), kExpertPlace);
-    for (int i = 0; i < 3; ++i) option2_[i] = Make<QRadioButton>(frames_[2], Indexed("Option2", i), kOptionPlaces[i]);
+    for (int i = 0; i < 3; ++i) Item(option2_, i) = Make<QRadioButton>(Item(frames_, 2), Indexed("Option2", i), Item(kOptionPlaces, i));
 
     QGroupBox* general = frames_[3];
     check1_ = Make<QCheckBox>(general, "Check1", {8, 24, 209, 17});
@@ -115,10 +115,10 @@ void OptionsDialog::ConnectControls() {
     // filling relies on. A click on the button already selected changes no selection, yet marks
     // the window all the same, as any click does.
     for (int i = 0; i < 7; ++i) {
-        connect(option1_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+        connect(Item(option1_, i), &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) Option1Click(i);
         });
-        connect(option1_[i], &QRadioButton::clicked, this, &OptionsDialog::MarkChanged);
+        connect(Item(option1_, i), &QRadioButton::clicked, this, &OptionsDialog::MarkChanged);
     }
     for (QRadioButton* target : option2_) {
         connect(target, &QRadioButton::toggled, this, [this](bool on) {
@@ -127,14 +127,14 @@ void OptionsDialog::ConnectControls() {
         connect(target, &QRadioButton::clicked, this, &OptionsDialog::MarkChanged);
     }
     connect(check2_, &QCheckBox::toggled, this, &OptionsDialog::MarkChanged);
-    for (int i = 0; i < 2; ++i) connect(command2_[i], &QPushButton::clicked, this, [this, i] { ReserveClick(i); });
+    for (int i = 0; i < 2; ++i) connect(Item(command2_, i), &QPushButton::clicked, this, [this, i] { ReserveClick(i); });
 }
 
 void OptionsDialog::Caption() {
     const auto tr = [this](Text id) { return TrQ(id, lang_); };
     setWindowTitle(tr(Text::OptionsCaption));
-    for (int f = 0; f < 4; ++f) frames_[f]->setTitle(tr(kFrameTexts[f]));
-    for (int i = 0; i < 7; ++i) option1_[i]->setText(tr(kOption1Texts[i]));
+    for (int f = 0; f < 4; ++f) Item(frames_, f)->setTitle(tr(Item(kFrameTexts, f)));
+    for (int i = 0; i < 7; ++i) Item(option1_, i)->setText(tr(Item(kOption1Texts, i)));
     check1_->setText(tr(Text::OptionsHints));
     check2_->setText(tr(Text::OptionsBlocked));
     for (QAbstractButton* box : {static_cast<QAbstractButton*>(check1_), static_cast<QAbstractButton*>(check2_)})
@@ -157,9 +157,9 @@ void OptionsDialog::Fill() {
     Caption();
     const OptionChoices stored = StoredOptionChoices(store);
     CaptionTargets(stored.scoringType);
-    option1_[stored.scoringType]->setChecked(true);  // its event captions the targets and selects the stored one
-    option1_[stored.difficulty + 2]->setChecked(true);
-    option2_[stored.target]->setChecked(true);
+    Item(option1_, stored.scoringType)->setChecked(true);  // its event captions the targets and selects the stored one
+    Item(option1_, stored.difficulty + 2)->setChecked(true);
+    Item(option2_, stored.target)->setChecked(true);
     // The game says which are open: none in practice, which keeps no totals, and per tile
     // alone for a picture style.
     const OptionsOpen open = game_.ChoosableOptions();
@@ -182,14 +182,14 @@ void OptionsDialog::Option1Click(int index) {
     if (index > 2) return;  // a difficulty
     const int type = SelectedScoringType();
     CaptionTargets(type);
-    option2_[GameToChoice(game_.Store(), type)]->setChecked(true);
+    Item(option2_, GameToChoice(game_.Store(), type))->setChecked(true);
 }
 
 void OptionsDialog::CaptionTargets(int scoringType) {
     const QString points = TrQ(Text::PointsWord, lang_);
     for (int i = 0; i < 3; ++i) {
-        option2_[i]->setText(QString::number(game_.GetMatch().Target(i, scoringType)) + ' ' + points);
-        FitCaption(option2_[i], scale_.Factor());
+        Item(option2_, i)->setText(QString::number(game_.GetMatch().Target(i, scoringType)) + ' ' + points);
+        FitCaption(Item(option2_, i), scale_.Factor());
     }
 }
 
@@ -227,19 +227,19 @@ OptionChoices OptionsDialog::Chosen() const {
 
 int OptionsDialog::SelectedScoringType() const {
     for (int i = 0; i < 3; ++i)
-        if (option1_[i]->isChecked()) return i;
+        if (Item(option1_, i)->isChecked()) return i;
     return 0;
 }
 
 int OptionsDialog::SelectedTarget() const {
     for (int i = 0; i < 3; ++i)
-        if (option2_[i]->isChecked()) return i;
+        if (Item(option2_, i)->isChecked()) return i;
     return 1;
 }
 
 int OptionsDialog::SelectedDifficulty() const {
     for (int i = 3; i < 7; ++i)
-        if (option1_[i]->isChecked()) return i - 2;
+        if (Item(option1_, i)->isChecked()) return i - 2;
     return 1;
 }
 

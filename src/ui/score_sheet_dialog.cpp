@@ -80,7 +80,7 @@ void ScoreSheetDialog::PaintRows(QPainter& painter) const {
     const ScoreSheet& sheet = game_.GetMatch().Sheet();
     painter.setFont(ArialBold(kPx9pt));
     for (int k = 0; k < static_cast<int>(sheet.rows.size()); ++k) {
-        const ScoreSheet::Row& row = sheet.rows[k];
+        const ScoreSheet::Row& row = Item(sheet.rows, k);
         if (!row.shown) continue;
         painter.setPen(kSheetRed);
         const QPoint frame = kFrame.topLeft();  // the painter stands at the frame
@@ -90,7 +90,7 @@ void ScoreSheetDialog::PaintRows(QPainter& painter) const {
     }
     painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::FlatCap));
     for (int k = 0; k < static_cast<int>(sheet.struck.size()); ++k) {
-        if (!sheet.struck[k]) continue;
+        if (!Item(sheet.struck, k)) continue;
         const int y = kRowTop + 8 + kRowStep * k;
         painter.drawLine(24, y, 48, y);
         painter.drawLine(80, y, 104, y);

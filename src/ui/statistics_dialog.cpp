@@ -88,12 +88,12 @@ void StatisticsDialog::BuildHeads(Language lang) {
     const std::array<Text, 3> rows = {Text::StatsPlayed, Text::StatsWins, Text::StatsLosses};
     const std::array<QColor, 3> rowColours = {kHeadBlue, kHeadGreen, kHeadRed};
     for (int r = 0; r < 3; ++r)
-        MakeLabel(this, QString("Label1_%1").arg(r), TrQ(rows[r], lang), {16, kRowTops[r], 137, 17}, bold,
-                  rowColours[r], Qt::AlignLeft);
+        MakeLabel(this, QString("Label1_%1").arg(r), TrQ(Item(rows, r), lang), {16, Item(kRowTops, r), 137, 17}, bold,
+                  Item(rowColours, r), Qt::AlignLeft);
     const std::array<Text, kDifficulties> columns = {Text::StatsEasy, Text::StatsMedium, Text::StatsHard,
                                                      Text::StatsExpert};
     for (int c = 0; c < kDifficulties; ++c)
-        MakeLabel(this, QString("Label1_%1").arg(c < 3 ? 5 + c : 9), TrQ(columns[c], lang), {152 + 48 * c, 17, 49, 16},
+        MakeLabel(this, QString("Label1_%1").arg(c < 3 ? 5 + c : 9), TrQ(Item(columns, c), lang), {152 + 48 * c, 17, 49, 16},
                   bold, kHeadGreen, Qt::AlignHCenter);
     MakeLabel(this, "Label1_8", TrQ(Text::StatsTotal, lang), {344, 17, 65, 16}, bold, kHeadBlue, Qt::AlignHCenter);
 }
@@ -102,10 +102,10 @@ void StatisticsDialog::BuildCells() {
     const QFont font = DialogFont();
     for (int c = 0; c < kStatColumns; ++c) {
         const bool total = c == kStatTotal;
-        const int left = total ? kTotalCellLeft : kColumnLefts[c];
+        const int left = total ? kTotalCellLeft : Item(kColumnLefts, c);
         const int width = total ? kTotalCellWidth : kDifficultyCellWidth;
         for (int r = 0; r < 3; ++r)
-            cells_[c][r] = MakeLabel(this, QString("Label2_%1").arg(5 * kCellNames[c] + r), "0", {left, kRowTops[r], width, kCellHeight},
+            Item(Item(cells_, c), r) = MakeLabel(this, QString("Label2_%1").arg(5 * Item(kCellNames, c) + r), "0", {left, Item(kRowTops, r), width, kCellHeight},
                                      font, Qt::black, Qt::AlignHCenter);
     }
 }
@@ -121,9 +121,9 @@ void StatisticsDialog::Fill() {
     const StatisticsTable table = ReadStatistics(store_);
     for (int c = 0; c < kStatColumns; ++c)
         for (int r = 0; r < kStatRows; ++r) {
-            cells_[c][r]->setText(ToQString(table.Cell(c, r)));
-            cells_[c][r]->setAccessibleName(SpokenFigure(lang_, c, r, cells_[c][r]->text()));
-            FitFigure(cells_[c][r], scale_.Factor());
+            Item(Item(cells_, c), r)->setText(ToQString(table.Cell(c, r)));
+            Item(Item(cells_, c), r)->setAccessibleName(SpokenFigure(lang_, c, r, Item(Item(cells_, c), r)->text()));
+            FitFigure(Item(Item(cells_, c), r), scale_.Factor());
         }
 }
 

@@ -23,7 +23,7 @@ public:
 
     // Value cell of a column (0..3 the difficulties, 4 the total) and a row (0 played, 1 wins,
     // 2 losses). A screen reader hears each with its column and row, "Facil, ganados: 3 (38%)".
-    QLabel* ValueCell(int column, int row) const { return cells_.at(column).at(row); }
+    QLabel* ValueCell(int column, int row) const { return cells_.at(static_cast<std::size_t>(column)).at(static_cast<std::size_t>(row)); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

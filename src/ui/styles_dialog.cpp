@@ -65,7 +65,7 @@ StylesDialog::StylesDialog(Game& game, const WindowScale& scale, QWidget* parent
     setWindowTitle(TrQ(Text::StylesCaption, lang));
     BuildStyleRows(lang);
     BuildFooter(lang);
-    options_[TileStyle(game.Store())]->setChecked(true);
+    Item(options_, TileStyle(game.Store()))->setChecked(true);
     ShowKind();
     scale_.LayOut(*this);
     // Before it shows: the window manager then puts the frame's corner where it was stored.
@@ -83,7 +83,7 @@ void StylesDialog::BuildStyleRows(Language lang) {
         option->setGeometry(8, row.optionTop, 81, 17);
         option->setFont(DialogFont(false));
         connect(option, &QRadioButton::toggled, this, &StylesDialog::ShowKind);
-        options_[row.style] = option;
+        Item(options_, row.style) = option;
         auto* faces = new FaceStrip(row.style, row.facesTop, scale_, frame);
         faces->setObjectName(QString("Faces_%1").arg(row.style));
     }
@@ -107,7 +107,7 @@ void StylesDialog::BuildFooter(Language lang) {
 
 int StylesDialog::SelectedStyle() const {
     for (int s = 0; s < static_cast<int>(options_.size()); ++s)
-        if (options_[s]->isChecked()) return s;
+        if (Item(options_, s)->isChecked()) return s;
     return TileStyle(game_.Store());
 }
 

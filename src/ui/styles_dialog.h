@@ -22,7 +22,7 @@ public:
     StylesDialog(Game& game, const WindowScale& scale, QWidget* parent = nullptr);
 
     int SelectedStyle() const;
-    QRadioButton* StyleButton(int style) const { return options_.at(style); }
+    QRadioButton* StyleButton(int style) const { return options_.at(static_cast<std::size_t>(style)); }
     QLabel* KindLabel() const { return kind_; }
 
     // Every closing (OK, Cancel, the close box, Escape) stores the window's position.

@@ -41,9 +41,9 @@ Seen Take(const TableWidget& table) {
     for (const int group : {tree::kRoot, tree::kHand, tree::kBoard, tree::kPanel})
         seen.Of(group) = tree::Children(table, group);
     for (int node = 0; node < tree::kNodeCount; ++node) {
-        seen.names[node] = tree::Name(table, node);
-        seen.descriptions[node] = tree::Description(table, node);
-        seen.disabled[node] = tree::State(table, node).disabled;
+        ::corvanda::Item(seen.names, node) = tree::Name(table, node);
+        ::corvanda::Item(seen.descriptions, node) = tree::Description(table, node);
+        ::corvanda::Item(seen.disabled, node) = tree::State(table, node).disabled;
     }
     seen.deal = table.GameState().HandsDealt();
     return seen;
@@ -189,8 +189,8 @@ QRect NodeInterface::rect() const {
 }
 
 QAccessibleInterface* TableInterface::Item(int node) const {
-    if (!ids_[node]) ids_[node] = QAccessible::registerAccessibleInterface(new NodeInterface(Table(), node));
-    return QAccessible::accessibleInterface(ids_[node]);
+    if (!::corvanda::Item(ids_, node)) ::corvanda::Item(ids_, node) = QAccessible::registerAccessibleInterface(new NodeInterface(Table(), node));
+    return QAccessible::accessibleInterface(::corvanda::Item(ids_, node));
 }
 
 QAccessibleInterface* TableInterface::child(int index) const {
@@ -267,9 +267,9 @@ void TableInterface::TellAdded(const Seen& before) {
 void TableInterface::TellChanged(const Seen& before) {
     for (int node = 0; node < tree::kNodeCount; ++node) {
         if (!seen_.Holds(node) || !before.Holds(node)) continue;
-        if (seen_.names[node] != before.names[node]) Send(node, QAccessible::NameChanged);
-        if (seen_.descriptions[node] != before.descriptions[node]) Send(node, QAccessible::DescriptionChanged);
-        if (seen_.disabled[node] != before.disabled[node]) {
+        if (::corvanda::Item(seen_.names, node) != ::corvanda::Item(before.names, node)) Send(node, QAccessible::NameChanged);
+        if (::corvanda::Item(seen_.descriptions, node) != ::corvanda::Item(before.descriptions, node)) Send(node, QAccessible::DescriptionChanged);
+        if (::corvanda::Item(seen_.disabled, node) != ::corvanda::Item(before.disabled, node)) {
             QAccessible::State changed;
             changed.disabled = true;
             QAccessibleStateChangeEvent event(Item(node), changed);

@@ -34,7 +34,7 @@ std::optional<int> TableWidget::ChosenSide() const { return pick_ ? pick_->side 
 
 bool TableWidget::IsMarked(int cell) const {
     if (!pick_ || cell < 0 || cell > game_.LastCell() || !game_.GetBoard().IsFree(cell)) return false;
-    return pick_->places[SideOf(game_, cell)] >= 0;
+    return Item(pick_->places, SideOf(game_, cell)) >= 0;
 }
 
 // Modal windows already keep events away from the table; a key sent straight to it (a test, an
@@ -132,7 +132,7 @@ void TableWidget::MoveFocus(int key) {
 // waits for the arm; a second Enter lays it on the arm chosen.
 void TableWidget::Confirm() {
     if (pick_ && pick_->side) {
-        Lay(pick_->slot, pick_->places[*pick_->side]);
+        Lay(pick_->slot, Item(pick_->places, *pick_->side));
         return;
     }
     // A tile chosen by a click is the one meant; the keyboard's frame stands on it too.

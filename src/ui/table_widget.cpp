@@ -108,7 +108,7 @@ int TableWidget::CellAt(QPoint p) const {
     // Later cells are painted over earlier ones, so the topmost is found from the end.
     const auto& cells = game_.Cells();
     for (int c = static_cast<int>(cells.size()) - 1; c >= 0; --c)
-        if (Scaled(CellRect(cells[c])).contains(p)) return c;
+        if (Scaled(CellRect(Item(cells, c))).contains(p)) return c;
     return -1;
 }
 
@@ -143,8 +143,8 @@ void TableWidget::PaintMarks(QPainter& painter) const {
     QRect chosen;
     for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
         if (!IsMarked(c)) continue;
-        painter.fillRect(Scaled(CellRect(cells[c])), kMarkedPlace);
-        if (side && (game_.IsOnLeftArm(c) ? 0 : 1) == *side) chosen |= CellRect(cells[c]);
+        painter.fillRect(Scaled(CellRect(Item(cells, c))), kMarkedPlace);
+        if (side && (game_.IsOnLeftArm(c) ? 0 : 1) == *side) chosen |= CellRect(Item(cells, c));
     }
     if (!chosen.isNull()) FrameOutside(painter, chosen, kChosenPlaceFrame);
 }
@@ -154,7 +154,7 @@ void TableWidget::PaintLastComputerTile(QPainter& painter) const {
     const int last = game_.LastCell();
     if (first < 0 || second < 0 || first > last || second > last) return;
     const auto& cells = game_.Cells();
-    FrameOutside(painter, CellRect(cells[first]) | CellRect(cells[second]), kComputerTileFrame);
+    FrameOutside(painter, CellRect(Item(cells, first)) | CellRect(Item(cells, second)), kComputerTileFrame);
 }
 
 void TableWidget::PaintHandFrames(QPainter& painter) const {

@@ -167,7 +167,7 @@ std::vector<int> InkColumns(const QImage& screen, QRect strip) {
 
 TEST_P(StatisticsFigures, ClearOfTheGridLinesAndWhole) {
     constexpr const char* kKeys[] = {"W1", "L1", "W2", "L2", "W3", "L3"};
-    for (int i = 0; i < 6; ++i) store.Write(section::Stats, kKeys[i], GetParam().counts[i]);
+    for (int i = 0; i < 6; ++i) store.Write(section::Stats, Item(kKeys, i), Item(GetParam().counts, i));
     // The expert's column as the hard one: with four levels at the limit the total is 40000.
     store.Write(section::Stats, "W4", GetParam().counts[4]);
     store.Write(section::Stats, "L4", GetParam().counts[5]);

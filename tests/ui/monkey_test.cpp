@@ -101,7 +101,7 @@ private:
         // Half the drags aim at a free place, so that hands get played to their end.
         int target = Pick(cells.size());
         if (Pick(2) == 0) target = Steps(game()).FindFreeCell(static_cast<Side>(Pick(2)));
-        const BoardCell& c = cells[std::max(0, target)];
+        const BoardCell& c = Item(cells, std::max(0, target));
         QTest::mouseMove(table, QPoint(c.Left + 10, c.Top + 10));
         QTest::mouseRelease(table, Qt::LeftButton, {}, Pick(4) == 0 ? QPoint(Pick(629), Pick(306))
                                                                      : QPoint(c.Left + 10, c.Top + 10));
@@ -115,7 +115,7 @@ private:
             if (!a->menu() && !a->isSeparator() && a->objectName() != "Txt_0" && !a->objectName().isEmpty())
                 actions << a;
         if (actions.isEmpty()) return "no menu";
-        QAction* a = actions[Pick(actions.size())];
+        QAction* a = Item(actions, Pick(static_cast<std::size_t>(actions.size())));
         a->trigger();
         return "menu " + a->objectName();
     }
@@ -135,7 +135,7 @@ private:
             if (b->isVisible() && b->isEnabled()) buttons << b;
         if (!buttons.isEmpty() && ++clicksOnThisModal_ < 6) {
             // may be a radio button or a check box
-            QMetaObject::invokeMethod(buttons[Pick(buttons.size())], &QAbstractButton::click, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(Item(buttons, Pick(static_cast<std::size_t>(buttons.size()))), &QAbstractButton::click, Qt::QueuedConnection);
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
         } else {

@@ -394,7 +394,7 @@ TEST_P(ScoringTypeClick, RecaptionsTheTargetsAndSelectsTheOneStoredForTheType) {
     for (int i = 0; i < 3; ++i) {
         const QString name = QString("Option2_%1").arg(i);
         QAbstractButton* target = dialog.findChild<QAbstractButton*>(name);
-        EXPECT_EQ(target->text(), GetParam().captions[i]) << name.toStdString();
+        EXPECT_EQ(target->text(), Item(GetParam().captions, i)) << name.toStdString();
         EXPECT_EQ(target->isChecked(), i == GetParam().selected) << name.toStdString();
     }
 }
@@ -460,7 +460,7 @@ TEST_P(OptionsEnabled, OnlyWhatCanBeChosenIsEnabled) {
     OptionsDialog dialog(game, scale);
     const char* names[] = {"Option1_0", "Option1_1", "Option1_2", "Option1_3", "Option1_4",
                            "Option1_5", "Option2_0", "Option2_1", "Option2_2"};
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(Button(dialog, names[i])->isEnabled(), GetParam().enabled[i]) << names[i];
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(Button(dialog, Item(names, i))->isEnabled(), Item(GetParam().enabled, i)) << Item(names, i);
 }
 
 INSTANTIATE_TEST_SUITE_P(

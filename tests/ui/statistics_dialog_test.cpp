@@ -35,7 +35,7 @@ class StatisticsWindow : public ::testing::TestWithParam<FigureCase> {
 protected:
     void Store(const Counts& counts) {
         for (int i = 0; i < 8; ++i)
-            if (counts[i] && *counts[i]) store.Write(section::Stats, kKeys[i], counts[i]);
+            if (Item(counts, i) && *Item(counts, i)) store.Write(section::Stats, Item(kKeys, i), Item(counts, i));
     }
     MemorySettingsStore store;
 };
@@ -46,7 +46,7 @@ TEST_P(StatisticsWindow, ShowsTheFigures) {
     WindowScale scale(store);
     StatisticsDialog dialog(store, scale);
     for (int column = 0; column < 3; ++column)
-        EXPECT_EQ(ColumnText(dialog, column), c.columns[column]) << "column " << column;
+        EXPECT_EQ(ColumnText(dialog, column), Item(c.columns, column)) << "column " << column;
     EXPECT_EQ(ColumnText(dialog, 3), c.expert) << "expert";
     EXPECT_EQ(ColumnText(dialog, kStatTotal), c.columns[3]) << "total";
 }
@@ -92,7 +92,7 @@ TEST_P(StatisticsCaptions, TextsOfTheStoredLanguage) {
     EXPECT_EQ(dialog.windowTitle(), c.caption);
     const std::array<int, 8> heads = {0, 1, 2, 5, 6, 7, 8, 9};
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(dialog.findChild<QLabel*>(QString("Label1_%1").arg(heads[i]))->text(), c.heads[i]);
+        EXPECT_EQ(dialog.findChild<QLabel*>(QString("Label1_%1").arg(Item(heads, i)))->text(), Item(c.heads, i));
     EXPECT_EQ(dialog.findChild<QPushButton*>("Command2")->text(), c.clear);
     EXPECT_EQ(dialog.findChild<QPushButton*>("Command1")->text(), c.ok);
 }

@@ -175,7 +175,7 @@ TEST_F(StylesTest, EachRowShowsItsOwnFaces) {
     const QImage picture = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
     constexpr std::array<int, 10> kFacesTop = {32, 56, 80, 128, 104, 152, 176, 200, 224, 248};  // by style
     for (int style = 0; style < 10; ++style) {
-        const int top = kFacesTop[style];
+        const int top = Item(kFacesTop, style);
         for (int v = 0; v <= 6; ++v)
             EXPECT_EQ(picture.copy(88 + 24 * v, top, 20, 20), Over(art::Face(style, v, false, 1.0), {20, 20}, kDialogGrey))
                 << "style " << style << ", value " << v;

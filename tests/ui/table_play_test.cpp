@@ -23,7 +23,7 @@ using Ends = std::pair<int, int>;  // the values at the left and right ends
 QPoint SlotCentre(int slot) { return TableWidget::SlotRect(slot).center(); }
 
 QRect CellRect(const Game& game, int cell) {
-    const BoardCell& c = game.Cells()[cell];
+    const BoardCell& c = Item(game.Cells(), cell);
     return {c.Left, c.Top, kCellSize, kCellSize};
 }
 
@@ -146,7 +146,7 @@ TEST_P(ClickPlay, ChosenTileMarksItsPlacesAndAMarkedPlaceTakesIt) {
     }
     for (int cell = 2; cell <= 5; ++cell) {
         const bool marked = std::find(c.marked.begin(), c.marked.end(), cell) != c.marked.end();
-        EXPECT_EQ(Region(table(), CellRect(game(), cell)) != freeBefore[cell - 2], marked) << "cell " << cell;
+        EXPECT_EQ(Region(table(), CellRect(game(), cell)) != Item(freeBefore, cell - 2), marked) << "cell " << cell;
     }
 
     Click(table(), CellCentre(game(), c.place));

@@ -34,7 +34,7 @@ protected:
     QPoint On(QPointF design) { return table().Scale().Transform().map(design).toPoint(); }
 
     QPointF CellCentre(int cell) {
-        const BoardCell& c = game().Cells()[cell];
+        const BoardCell& c = Item(game().Cells(), cell);
         return {c.Left + kCellSize / 2.0, c.Top + kCellSize / 2.0};
     }
 

@@ -36,7 +36,7 @@ QImage CursorImage(const QWidget& w) { return w.cursor().pixmap().toImage(); }
 class DragTest : public WindowTest {
 protected:
     QPoint CentreOfCell(int cell) {
-        const BoardCell& c = game().Cells()[cell];
+        const BoardCell& c = Item(game().Cells(), cell);
         return {c.Left + 10, c.Top + 10};
     }
     void Press(int picture) { QTest::mousePress(&table(), Qt::LeftButton, {}, CentreOfHalf(picture)); }
