@@ -76,7 +76,7 @@ private:
 };
 
 struct Rules {
-    int scoringType = 0;
+    Scoring scoringType = Scoring::PerUnit;
     int target = 101;
     int drawLimit = 12;  // "Pozo" 2, the default
     bool blockedEnds = false;
@@ -324,7 +324,7 @@ constexpr const char* kScoringNames[] = {"per unit", "per ten", "per tile"};
 
 void PrintSpread(int type, int hands) {
     Rules rules;
-    rules.scoringType = type;
+    rules.scoringType = static_cast<corvanda::Scoring>(type);
     Seat2 a(Level::Hard);
     Seat2 b(Level::Hard);
     const Match match;
@@ -354,8 +354,8 @@ int main(int argc, char** argv) {
     std::string summary;
     for (const int type : options.scoring) {
         Rules rules;
-        rules.scoringType = type;
-        rules.target = targets.Target(options.target, type);
+        rules.scoringType = static_cast<corvanda::Scoring>(type);
+        rules.target = targets.Target(options.target, rules.scoringType);
         std::printf("%s to %d, %d duplicate pairs per pairing\n", kScoringNames[type], rules.target, options.pairs);
         std::printf("%-22s %8s %8s %8s  %-18s %9s %9s\n", "pairing", "matches", "won", "share", "95 % CI", "pts/hand",
                     "pts/hand");

@@ -81,7 +81,7 @@ double ClueSampler::Sample(const TableView& view, Rng& rng, Deal& deal) {
     return weight;
 }
 
-const MatchOdds& Expert::Odds(int scoringType, int target) {
+const MatchOdds& Expert::Odds(Scoring scoringType, int target) {
     if (odds_.ScoringType() != scoringType || odds_.Target() != target) odds_ = MatchOdds(scoringType, target);
     return odds_;
 }
@@ -102,7 +102,7 @@ ExpertPlay Expert::Choose(const TableView& view, const ExpertRules& rules, Rando
     };
     if (lays.size() <= 1) return lays.empty() ? ExpertPlay{} : play(lays.front());
 
-    const MatchOdds* odds = rules.match ? &Odds(rules.hand.scoringType, rules.target) : nullptr;
+    const MatchOdds* odds = rules.match && rules.hand.scoringType ? &Odds(*rules.hand.scoringType, rules.target) : nullptr;
     auto value = [&](const playout::Points& p) {
         if (odds) return odds->Win(rules.myTotal + p.seat[0], rules.otherTotal + p.seat[1]);
         return static_cast<double>(p.seat[0] - p.seat[1]);

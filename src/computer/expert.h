@@ -62,7 +62,7 @@ public:
     ExpertPlay Choose(const TableView& view, const ExpertRules& rules, RandomSource& random, DealSampler& sampler);
 
 private:
-    const MatchOdds& Odds(int scoringType, int target);
+    const MatchOdds& Odds(Scoring scoringType, int target);
 
     SearchBudget budget_;
     MatchOdds odds_;  // kept while the scoring type and target stay the same

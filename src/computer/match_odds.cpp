@@ -21,15 +21,15 @@ constexpr std::array<double, 11> kPerTen = {
 constexpr std::array<double, 15> kPerTile = {
     262.6, 223.1, 171, 118.7, 80.6, 52.4, 33.9, 21.8, 13.6, 8.4, 5.5, 3.4, 2.6, 1.6, 0.5};
 
-std::span<const double> Spread(int type) {
-    if (type == 1) return kPerTen;
-    if (type == 2) return kPerTile;
+std::span<const double> Spread(Scoring type) {
+    if (type == Scoring::PerTen) return kPerTen;
+    if (type == Scoring::PerTile) return kPerTile;
     return kPerUnit;
 }
 
 }  // namespace
 
-MatchOdds::MatchOdds(int scoringType, int target) : type_(scoringType), target_(std::max(target, 1)) {
+MatchOdds::MatchOdds(Scoring scoringType, int target) : type_(scoringType), target_(std::max(target, 1)) {
     const std::span<const double> spread = Spread(scoringType);
     double sum = 0;
     for (double w : spread) sum += w;

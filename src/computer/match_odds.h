@@ -4,23 +4,26 @@
 // as an even contest whose winner scores points drawn from a fixed spread for the scoring type
 // (measured from many hands between the computer's levels).
 
+#include <optional>
 #include <vector>
+
+#include "core/codes.h"
 
 namespace corvanda {
 
 class MatchOdds {
 public:
     MatchOdds() = default;
-    MatchOdds(int scoringType, int target);
+    MatchOdds(Scoring scoringType, int target);
 
-    int ScoringType() const { return type_; }
+    std::optional<Scoring> ScoringType() const { return type_; }
     int Target() const { return target_; }
     // The chance that the side with `mine` points wins against `theirs`, both before the target
     // or past it.
     double Win(int mine, int theirs) const;
 
 private:
-    int type_ = -1;
+    std::optional<Scoring> type_;  // nothing until made for a match
     int target_ = 0;
     std::vector<double> table_;  // by the points each side still needs, 1..target
 };

@@ -45,7 +45,7 @@ Lay PolicyLay(const Deal& d, std::uint32_t fitting, Rng& rng) {
 
 }  // namespace
 
-Points Score(const Deal& d, int scoringType) {
+Points Score(const Deal& d, std::optional<Scoring> scoringType) {
     return {rules::Score(scoringType, Figures(d.hand[0]), Figures(d.hand[1]))};
 }
 

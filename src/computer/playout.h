@@ -61,7 +61,7 @@ inline int NthBit(std::uint32_t mask, std::uint32_t k) {
 }
 
 struct HandRules {
-    int scoringType = 0;       // "Puntuacion": 0 per unit, 1 per ten, 2 per tile
+    std::optional<Scoring> scoringType = Scoring::PerUnit;  // "Puntuacion"; nothing scores nothing
     bool blockedEnds = false;  // "Ahogo": the hand ends when both ends' values are all on the board
 };
 
@@ -90,7 +90,7 @@ struct Points {
 };
 
 // The points each seat scores for the hand as it stands, by the scoring type.
-Points Score(const Deal& d, int scoringType);
+Points Score(const Deal& d, std::optional<Scoring> scoringType);
 
 // Every tile carrying either end's value is on the board.
 inline bool Exhausted(const Deal& d) { return rules::EndsExhausted(Item(d.onBoard, d.ends[0]), Item(d.onBoard, d.ends[1])); }

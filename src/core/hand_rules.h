@@ -4,6 +4,9 @@
 // hand the counts to these functions.
 
 #include <array>
+#include <optional>
+
+#include "core/codes.h"
 
 namespace corvanda::rules {
 
@@ -19,25 +22,15 @@ constexpr int CountedPips(HandFigures h) { return h.tiles == 1 && h.pips == 0 ? 
 // Per ten, the pips divided by ten and rounded up.
 constexpr int Tenths(int pips) { return (pips + 9) / 10; }
 
-// Per unit (0) the winner, the lower pip total, scores the loser's pips; per ten (1) the same
-// divided by ten and rounded up; per tile (2) the one with fewer tiles scores the other's count.
-// A tie, or a type the program never writes, scores nothing. The points of a and of b.
-constexpr std::array<int, 2> Score(int scoringType, HandFigures a, HandFigures b) {
-    int amountA = 0;
-    int amountB = 0;
-    switch (scoringType) {
-        case 0:
-        case 1:
-            amountA = CountedPips(a);
-            amountB = CountedPips(b);
-            break;
-        case 2:
-            amountA = a.tiles;
-            amountB = b.tiles;
-            break;
-        default: return {0, 0};
-    }
-    const auto points = [scoringType](int loser) { return scoringType == 1 ? Tenths(loser) : loser; };
+// Per unit the winner, the lower pip total, scores the loser's pips; per ten the same divided by
+// ten and rounded up; per tile the one with fewer tiles scores the other's count. A tie, or a
+// type the program never writes (nothing), scores nothing. The points of a and of b.
+constexpr std::array<int, 2> Score(std::optional<Scoring> scoringType, HandFigures a, HandFigures b) {
+    if (!scoringType) return {0, 0};
+    const bool perTile = *scoringType == Scoring::PerTile;
+    const int amountA = perTile ? a.tiles : CountedPips(a);
+    const int amountB = perTile ? b.tiles : CountedPips(b);
+    const auto points = [scoringType](int loser) { return *scoringType == Scoring::PerTen ? Tenths(loser) : loser; };
     if (amountA < amountB) return {points(amountB), 0};
     if (amountB < amountA) return {0, points(amountA)};
     return {0, 0};

@@ -230,10 +230,10 @@ bool AhogoOn(const SettingsStore& store) {
     return value && *value != 0.0;
 }
 
-std::optional<int> ScoringType(const SettingsStore& store) {
+std::optional<Scoring> ScoringType(const SettingsStore& store) {
     const auto type = WholeSetting(store, kScoring, 0, INT16_MIN, INT16_MAX);
-    if (!type) return std::nullopt;
-    return static_cast<int>(*type);
+    if (!type || *type < 0 || *type > 2) return std::nullopt;
+    return static_cast<Scoring>(*type);
 }
 
 std::string DifficultyText(const SettingsStore& store) {
@@ -253,8 +253,8 @@ int TileStyle(const SettingsStore& store) {
     return static_cast<int>(WholeSetting(store, kTileStyle, 2, 0, 9).value_or(2));
 }
 
-int GameToChoice(const SettingsStore& store, int scoringType) {
-    return static_cast<int>(WholeSetting(store, At(section::GameTo, std::to_string(scoringType)), 1, 0, 2).value_or(1));
+int GameToChoice(const SettingsStore& store, Scoring scoringType) {
+    return static_cast<int>(WholeSetting(store, At(section::GameTo, std::to_string(Index(scoringType))), 1, 0, 2).value_or(1));
 }
 
 int DrawLimit(const SettingsStore& store) {
@@ -281,8 +281,7 @@ OptionChoices StoredOptionChoices(const SettingsStore& store) {
     OptionChoices c;
     c.helping = HelpingOn(store);
     c.blockedEnds = AhogoOn(store);
-    const int type = ScoringType(store).value_or(0);
-    c.scoringType = type >= 0 && type <= 2 ? type : 0;
+    c.scoringType = ScoringType(store).value_or(Scoring::PerUnit);
     c.target = GameToChoice(store, c.scoringType);
     c.difficulty = static_cast<int>(ToWhole(DifficultyText(store), 1, kDifficulties).value_or(1));
     const auto reserve = store.ReadNumber(section::Options, key::Reserve, 2.0);

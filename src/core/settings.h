@@ -65,12 +65,14 @@ Language StoredLanguage(const SettingsStore& store);  // 1 English; any other st
 bool HelpingOn(const SettingsStore& store);  // "Helping" read as a number equal to 1
 bool AhogoOn(const SettingsStore& store);    // "Ahogo" read as a number other than 0
 // "Puntuacion" as a whole number (default 0); nothing when the text cannot be converted.
-std::optional<int> ScoringType(const SettingsStore& store);
+// "Puntuacion" as stored; nothing when it holds a type the program never writes (which scores
+// nothing and has no target).
+std::optional<Scoring> ScoringType(const SettingsStore& store);
 std::string DifficultyText(const SettingsStore& store);  // "Dificultad" as text, default "1"
 Difficulty StoredDifficulty(const SettingsStore& store);  // the text "1" .. "4"; else Other
 int TileStyle(const SettingsStore& store);               // "Fichas" 0..9; 2 when unusable
 // "GameTo" choice for a scoring type, default 1; 1 when the text is unusable or out of 0..2.
-int GameToChoice(const SettingsStore& store, int scoringType);
+int GameToChoice(const SettingsStore& store, Scoring scoringType);
 // Draws a hand allows: 14 minus "Pozo", 12 when "Pozo" is not numeric; never above 13 so that a
 // tile always stays in the boneyard, and never below 0.
 int DrawLimit(const SettingsStore& store);
@@ -90,7 +92,7 @@ struct OptionChoices {
     bool helping = false;
     bool blockedEnds = false;  // "Ahogo"
     int reserve = 2;           // tiles left in the boneyard, 1..5
-    int scoringType = 0;       // 0..2
+    Scoring scoringType = Scoring::PerUnit;
     int target = 1;            // 0..2
     int difficulty = 1;        // 1..4
     friend bool operator==(const OptionChoices&, const OptionChoices&) = default;

@@ -85,13 +85,13 @@ ComputerPlay Game::ExpertLays() {
 // The options the expert weighs a move by, each read once for the move.
 ExpertRules Game::ExpertRulesNow() const {
     ExpertRules r;
-    const int type = ScoringType(store_).value_or(-1);
+    const std::optional<Scoring> type = ScoringType(store_);
     r.hand.scoringType = type;
     r.hand.blockedEnds = AhogoOn(store_);
-    r.match = match_.Active() && type >= 0 && type <= 2;
+    r.match = match_.Active() && type;
     r.myTotal = match_.ComputerTotal();
     r.otherTotal = match_.PlayerTotal();
-    r.target = r.match ? match_.Target(GameToChoice(store_, type), type) : 0;
+    r.target = r.match ? match_.Target(GameToChoice(store_, *type), type) : 0;
     return r;
 }
 

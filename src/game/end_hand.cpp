@@ -4,14 +4,15 @@ namespace corvanda {
 
 void Game::EndHand(EndMode mode) {
     Command command(*this);
-    const int type = ScoringType(store_).value_or(-1);
+    const std::optional<Scoring> type = ScoringType(store_);
     computerRevealed_ = true;
     if (mode != EndMode::Abandon) {
         match_.WriteSheetRow(ScoreHand(type, PlayerHand(), ComputerHand()));
         if (match_.Active()) {
             shell_.ShowScoreSheet();
             shell_.Repaint();
-            const int target = match_.Target(GameToChoice(store_, type), type);
+            // A type the program never writes has no target: the match goes on.
+            const int target = type ? match_.Target(GameToChoice(store_, *type), type) : match_.Target(0, type);
             const int player = match_.PlayerTotal();
             const int computer = match_.ComputerTotal();
             // The result is stored before its window shows, so that a session that ends while the

@@ -33,7 +33,7 @@ bool Game::ChooseTileStyle(int style, const std::function<void()>& beforeNewHand
     Command command(*this);
     const int previous = TileStyle(store_);
     const auto required = ScoringRequiredBy(style);
-    if (match_.Active() && required && ScoringType(store_) != Index(*required)) {
+    if (match_.Active() && required && ScoringType(store_) != required) {
         const Language lang = Lang();
         if (shell_.Ask(Tr(Text::StyleIncompatible, lang), Tr(Text::Caption, lang), Buttons::OkCancel,
                        Icon::Exclamation) != Answer::Ok)
@@ -84,8 +84,8 @@ bool Game::ApplyOptions(const OptionChoices& c, bool changed, const std::functio
         EndHand(EndMode::Abandon);
         EndMatch(EndMode::Abandon);
     }
-    WriteSetting(store_, section::Options, key::Scoring, std::to_string(c.scoringType));
-    WriteSetting(store_, section::GameTo, std::to_string(c.scoringType), std::to_string(c.target));
+    WriteSetting(store_, section::Options, key::Scoring, std::to_string(Index(c.scoringType)));
+    WriteSetting(store_, section::GameTo, std::to_string(Index(c.scoringType)), std::to_string(c.target));
     WriteSetting(store_, section::Options, key::Difficulty, std::to_string(c.difficulty));
     UpdateHintsIfChanged(hintsBefore);
     return true;

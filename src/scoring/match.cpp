@@ -43,10 +43,10 @@ void Match::Reset() {
     sheet_.Clear();
 }
 
-int Match::Target(int choice, int scoringType) const {
-    if (choice < 0 || choice > 2 || scoringType < 0 || scoringType > 2)
+int Match::Target(int choice, std::optional<Scoring> scoringType) const {
+    if (choice < 0 || choice > 2 || !scoringType)
         return std::numeric_limits<int>::max();  // no target: such a type scores nothing anyway
-    return kTargets[static_cast<std::size_t>(choice)][static_cast<std::size_t>(scoringType)];
+    return kTargets[static_cast<std::size_t>(choice)][Index(*scoringType)];
 }
 
 void Match::SetTotals(int player, int computer, int handNumber) {

@@ -45,7 +45,7 @@ public:
     // Totals, hand count and sheet back to the start of a match.
     void Reset();
     // Points to reach for target choice 0..2 and scoring type 0..2; no target for others.
-    int Target(int choice, int scoringType) const;
+    int Target(int choice, std::optional<Scoring> scoringType) const;
 
     // For positions set up by tests.
     void SetTotals(int player, int computer, int handNumber);

@@ -15,7 +15,7 @@ rules::HandFigures Figures(const Hand& hand) {
 
 int HandPips(const Hand& hand) { return rules::CountedPips(Figures(hand)); }
 
-Points ScoreHand(int scoringType, const Hand& player, const Hand& computer) {
+Points ScoreHand(std::optional<Scoring> scoringType, const Hand& player, const Hand& computer) {
     const auto [p, c] = rules::Score(scoringType, Figures(player), Figures(computer));
     return {p, c};
 }

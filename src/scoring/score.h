@@ -1,6 +1,9 @@
 #pragma once
 // The points of a finished hand, by the scoring type in force.
 
+#include <optional>
+
+#include "core/codes.h"
 #include "core/hand.h"
 
 namespace corvanda {
@@ -16,6 +19,6 @@ int HandPips(const Hand& hand);
 // Per unit the winner (the lower pip total) scores the loser's pips; per ten the same divided by
 // ten and rounded up; per tile the player with fewer tiles scores the other's count. A tie, or a
 // type the program never writes, scores nothing.
-Points ScoreHand(int scoringType, const Hand& player, const Hand& computer);
+Points ScoreHand(std::optional<Scoring> scoringType, const Hand& player, const Hand& computer);
 
 }  // namespace corvanda

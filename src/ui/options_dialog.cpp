@@ -157,7 +157,7 @@ void OptionsDialog::Fill() {
     Caption();
     const OptionChoices stored = StoredOptionChoices(store);
     CaptionTargets(stored.scoringType);
-    Item(option1_, stored.scoringType)->setChecked(true);  // its event captions the targets and selects the stored one
+    option1_[Index(stored.scoringType)]->setChecked(true);  // its event captions the targets and selects the stored one
     Item(option1_, stored.difficulty + 2)->setChecked(true);
     Item(option2_, stored.target)->setChecked(true);
     // The game says which are open: none in practice, which keeps no totals, and per tile
@@ -180,12 +180,12 @@ void OptionsDialog::MarkChanged() {
 void OptionsDialog::Option1Click(int index) {
     MarkChanged();
     if (index > 2) return;  // a difficulty
-    const int type = SelectedScoringType();
+    const Scoring type = SelectedScoringType();
     CaptionTargets(type);
     Item(option2_, GameToChoice(game_.Store(), type))->setChecked(true);
 }
 
-void OptionsDialog::CaptionTargets(int scoringType) {
+void OptionsDialog::CaptionTargets(Scoring scoringType) {
     const QString points = TrQ(Text::PointsWord, lang_);
     for (int i = 0; i < 3; ++i) {
         Item(option2_, i)->setText(QString::number(game_.GetMatch().Target(i, scoringType)) + ' ' + points);
@@ -225,10 +225,10 @@ OptionChoices OptionsDialog::Chosen() const {
     return c;
 }
 
-int OptionsDialog::SelectedScoringType() const {
-    for (int i = 0; i < 3; ++i)
-        if (Item(option1_, i)->isChecked()) return i;
-    return 0;
+Scoring OptionsDialog::SelectedScoringType() const {
+    for (const Scoring s : {Scoring::PerUnit, Scoring::PerTen, Scoring::PerTile})
+        if (option1_[Index(s)]->isChecked()) return s;
+    return Scoring::PerUnit;
 }
 
 int OptionsDialog::SelectedTarget() const {

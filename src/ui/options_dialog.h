@@ -40,12 +40,12 @@ private:
 
     void MarkChanged();
     void Option1Click(int index);
-    void CaptionTargets(int scoringType);
+    void CaptionTargets(Scoring scoringType);
     void SelectReserve(int count);
     void ReserveClick(int index);
     void OkClick();
     OptionChoices Chosen() const;
-    int SelectedScoringType() const;
+    Scoring SelectedScoringType() const;
     int SelectedTarget() const;
     int SelectedDifficulty() const;
 

@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExpertInAMatch, ::testing::ValuesIn(kMatches),
 
 // Near the end of a match a won hand is worth more than its points; far from it, points count.
 TEST(MatchOdds, AWonHandCountsMoreNearTheTarget) {
-    const MatchOdds odds(0, 101);
+    const MatchOdds odds(Scoring::PerUnit, 101);
     EXPECT_DOUBLE_EQ(odds.Win(101, 0), 1.0);
     EXPECT_DOUBLE_EQ(odds.Win(0, 101), 0.0);
     EXPECT_NEAR(odds.Win(0, 0), 0.5, 1e-9);
@@ -335,7 +335,7 @@ TEST(MatchOdds, AWonHandCountsMoreNearTheTarget) {
     EXPECT_GT(odds.Win(60, 0), odds.Win(30, 0));
     // Needing one point, any won hand does: more points add nothing.
     EXPECT_DOUBLE_EQ(odds.Win(100 + 5, 100), odds.Win(100 + 40, 100));
-    const MatchOdds perTile(2, 10);
+    const MatchOdds perTile(Scoring::PerTile, 10);
     EXPECT_GT(perTile.Win(9, 9), perTile.Win(8, 9));
 }
 

@@ -108,7 +108,7 @@ rules::HandEnd Step(TwinHands& t, SeededRandom& random) {
     const rules::HandEnd end = p.Apply(s, m, random, t.endBlockedGames);
     switch (m.kind) {
         case Move::Kind::Lay:
-            playout::ApplyLay(d, {static_cast<std::uint8_t>(Number(laid)), m.side}, {0, t.endBlockedGames});
+            playout::ApplyLay(d, {static_cast<std::uint8_t>(Number(laid)), m.side}, {Scoring::PerUnit, t.endBlockedGames});
             break;
         case Move::Kind::Draw: DrawTheSame(d, p.HandOf(s)[p.HandOf(s).Count()]); break;
         case Move::Kind::Pass: playout::ApplyPass(d); break;
@@ -130,11 +130,11 @@ TEST(PlayoutRules, RandomHandsAgreeMoveForMoveAndScoreAlike) {
             ASSERT_EQ(Disagreement(t), "") << "hand " << hand << ", move " << move;
         }
         ++ends[static_cast<std::size_t>(end)];
-        for (int type = 0; type <= 2; ++type) {
+        for (const Scoring type : {Scoring::PerUnit, Scoring::PerTen, Scoring::PerTile}) {
             const Points engine = ScoreHand(type, t.position.HandOf(Seat::Person), t.position.HandOf(Seat::Computer));
             const playout::Points search = playout::Score(t.deal, type);
-            ASSERT_EQ(engine.player, search.seat[0]) << "hand " << hand << ", scoring type " << type;
-            ASSERT_EQ(engine.computer, search.seat[1]) << "hand " << hand << ", scoring type " << type;
+            ASSERT_EQ(engine.player, search.seat[0]) << "hand " << hand << ", scoring type " << Index(type);
+            ASSERT_EQ(engine.computer, search.seat[1]) << "hand " << hand << ", scoring type " << Index(type);
         }
     }
     // Every way a hand ends came up, often: the comparison saw each.
@@ -147,17 +147,17 @@ TEST(PlayoutRules, ScoringEdgesAlikeInBothForms) {
     struct Case {
         const char* name;
         Hand player, computer;
-        int type;
+        std::optional<Scoring> type;
         Points expected;
     };
     const Case cases[] = {
-        {"lone 0-0 counts ten", Hand::Of(Tile{0, 0}), Hand::Of(Tile{2, 3}, Tile{1, 1}), 0, {0, 10}},
-        {"0-0 beside another counts nothing", Hand::Of(Tile{0, 0}, Tile{0, 1}), Hand::Of(Tile{0, 2}), 0, {2, 0}},
-        {"per ten rounds up", Hand::Of(Tile{5, 6}), Hand{}, 1, {0, 2}},
-        {"per ten of exactly ten", Hand::Of(Tile{4, 6}), Hand{}, 1, {0, 1}},
-        {"per tile counts tiles", Hand::Of(Tile{0, 0}, Tile{0, 1}), Hand::Of(Tile{6, 6}), 2, {0, 2}},
-        {"a tie scores nothing", Hand::Of(Tile{1, 2}), Hand::Of(Tile{0, 3}), 0, {0, 0}},
-        {"an unknown type scores nothing", Hand::Of(Tile{1, 2}), Hand{}, 7, {0, 0}},
+        {"lone 0-0 counts ten", Hand::Of(Tile{0, 0}), Hand::Of(Tile{2, 3}, Tile{1, 1}), Scoring::PerUnit, {0, 10}},
+        {"0-0 beside another counts nothing", Hand::Of(Tile{0, 0}, Tile{0, 1}), Hand::Of(Tile{0, 2}), Scoring::PerUnit, {2, 0}},
+        {"per ten rounds up", Hand::Of(Tile{5, 6}), Hand{}, Scoring::PerTen, {0, 2}},
+        {"per ten of exactly ten", Hand::Of(Tile{4, 6}), Hand{}, Scoring::PerTen, {0, 1}},
+        {"per tile counts tiles", Hand::Of(Tile{0, 0}, Tile{0, 1}), Hand::Of(Tile{6, 6}), Scoring::PerTile, {0, 2}},
+        {"a tie scores nothing", Hand::Of(Tile{1, 2}), Hand::Of(Tile{0, 3}), Scoring::PerUnit, {0, 0}},
+        {"an unknown type scores nothing", Hand::Of(Tile{1, 2}), Hand{}, std::nullopt, {0, 0}},
     };
     for (const Case& c : cases) {
         const Points engine = ScoreHand(c.type, c.player, c.computer);

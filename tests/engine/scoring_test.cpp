@@ -191,7 +191,8 @@ TEST_F(GameTest, MatchTargetsByChoiceAndType) {
     game.Initialize();
     const int expected[3][3] = {{101, 11, 10}, {151, 21, 25}, {201, 31, 40}};
     for (int choice = 0; choice < 3; ++choice)
-        for (int type = 0; type < 3; ++type) EXPECT_EQ(game.GetMatch().Target(choice, type), expected[choice][type]);
+        for (int type = 0; type < 3; ++type)
+            EXPECT_EQ(game.GetMatch().Target(choice, static_cast<Scoring>(type)), expected[choice][type]);
 }
 
 }  // namespace

@@ -199,9 +199,9 @@ TEST(ValidateSettings, LeavesGoodTextsAloneAndMissingGameToReadsAsOne) {
     WriteSetting(store, section::GameTo, "0", "2");
     ValidateSettings(store);
     EXPECT_EQ(store.Entries().size(), 2u);
-    EXPECT_EQ(GameToChoice(store, 0), 2);
-    EXPECT_EQ(GameToChoice(store, 1), 1);
-    EXPECT_EQ(GameToChoice(store, 2), 1);
+    EXPECT_EQ(GameToChoice(store, Scoring::PerUnit), 2);
+    EXPECT_EQ(GameToChoice(store, Scoring::PerTen), 1);
+    EXPECT_EQ(GameToChoice(store, Scoring::PerTile), 1);
 }
 
 TEST(ScalePercent, ReadsWholePercentsWithinRangeAndStoresThemBackInRange) {
@@ -330,8 +330,11 @@ struct ReaderCase {
     int expected;
 };
 
-int ScoringOrMinusOne(const SettingsStore& s) { return ScoringType(s).value_or(-1); }
-int GameToOfType1(const SettingsStore& s) { return GameToChoice(s, 1); }
+int ScoringOrMinusOne(const SettingsStore& s) {
+    const auto type = ScoringType(s);
+    return type ? static_cast<int>(Index(*type)) : -1;
+}
+int GameToOfType1(const SettingsStore& s) { return GameToChoice(s, Scoring::PerTen); }
 int Helping(const SettingsStore& s) { return HelpingOn(s) ? 1 : 0; }
 int Ahogo(const SettingsStore& s) { return AhogoOn(s) ? 1 : 0; }
 
@@ -378,7 +381,8 @@ INSTANTIATE_TEST_SUITE_P(Switches, TypedReaders, ::testing::Values(
 
 INSTANTIATE_TEST_SUITE_P(Scoring, TypedReaders, ::testing::Values(
     ScoringCase({}, 0), ScoringCase("2", 2), ScoringCase("1.5", 2), ScoringCase("-0", 0),
-    ScoringCase("x", -1), ScoringCase("", -1), ScoringCase("99999999999999999999", -1)));
+    ScoringCase("x", -1), ScoringCase("", -1), ScoringCase("99999999999999999999", -1), ScoringCase("7", -1),
+    ScoringCase("-1", -1)));
 
 INSTANTIATE_TEST_SUITE_P(TileStyle, TypedReaders, ::testing::Values(
     StyleCase({}, 2), StyleCase("9", 9), StyleCase("0", 0), StyleCase("9.4", 9), StyleCase("3.5", 4),
@@ -398,9 +402,8 @@ INSTANTIATE_TEST_SUITE_P(DrawLimit, TypedReaders, ::testing::Values(
 TEST(GameToChoice, ReadsTheKeyOfItsScoringType) {
     MemorySettingsStore store;
     WriteSetting(store, section::GameTo, "2", "0");
-    EXPECT_EQ(GameToChoice(store, 2), 0);
-    EXPECT_EQ(GameToChoice(store, 0), 1);
-    EXPECT_EQ(GameToChoice(store, 7), 1);
+    EXPECT_EQ(GameToChoice(store, Scoring::PerTile), 0);
+    EXPECT_EQ(GameToChoice(store, Scoring::PerUnit), 1);
 }
 
 TEST(DifficultyText, IsTheStoredTextAsItStands) {

@@ -76,7 +76,7 @@ void CheckReadersAccept(const MemorySettingsStore& store) {
     Require(draws >= 0 && draws <= 13);
     const int scale = ScalePercent(store);
     Require(scale >= kMinScalePercent && scale <= kMaxScalePercent);
-    for (int type = 0; type <= 2; ++type) {
+    for (const Scoring type : {Scoring::PerUnit, Scoring::PerTen, Scoring::PerTile}) {
         const int choice = GameToChoice(store, type);
         Require(choice >= 0 && choice <= 2);
     }

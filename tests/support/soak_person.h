@@ -259,7 +259,7 @@ private:
     // window then does: the hints box at once, the rest after a confirmation when anything changed.
     void ChangeOptions() {
         const bool match = game_.GetMatch().Active();
-        const int storedType = std::clamp(ScoringType(store_).value_or(0), 0, 2);
+        const int storedType = static_cast<int>(Index(ScoringType(store_).value_or(Scoring::PerUnit)));
         const bool pressedOk = person_.Pick(3) != 0;
         const bool helping = person_.Pick(2) == 1;
         const bool changed = person_.Pick(2) == 0;
@@ -267,7 +267,7 @@ private:
         const int reserve = changed ? 1 + static_cast<int>(person_.Pick(5)) : -1;
         int type = storedType;
         if (changed && match) type = TileStyle(store_) >= 5 ? (person_.Pick(2) ? 2 : storedType) : static_cast<int>(person_.Pick(3));
-        const int target = changed && match ? static_cast<int>(person_.Pick(3)) : GameToChoice(store_, type);
+        const int target = changed && match ? static_cast<int>(person_.Pick(3)) : GameToChoice(store_, static_cast<Scoring>(type));
         const int difficulty = changed ? 1 + static_cast<int>(person_.Pick(levels_))
                                        : static_cast<int>(ToWhole(DifficultyText(store_), 1, levels_).value_or(1));
         Event("options " + std::to_string(pressedOk) + " " + std::to_string(helping) + " " + std::to_string(changed) +
@@ -278,7 +278,7 @@ private:
         c.helping = helping;
         c.blockedEnds = ahogo;
         c.reserve = reserve;
-        c.scoringType = type;
+        c.scoringType = static_cast<Scoring>(type);
         c.target = target;
         c.difficulty = difficulty;
         game_.ApplyOptions(c, changed);
