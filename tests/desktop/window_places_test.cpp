@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "desktop.h"
@@ -38,13 +39,27 @@ protected:
     // stands and closes it with its button `closeWith`.
     QRect WhileOpen(const std::function<void()>& open, const char* closeWith) {
         QRect frame;
-        OnModal([&frame, closeWith](QWidget* modal) {
+        OnModal([this, &frame, closeWith](QWidget* modal) {
             if (WaitFramed(*modal)) frame = FrameOf(*modal);
+            seen = Seen(*modal);
             modal->findChild<QPushButton*>(closeWith)->click();
         });
         open();
         return frame;
     }
+
+    // What Qt and the server had of the window when it was looked at, to tell a fault of the
+    // placing from a fault of the looking when a place is wrong.
+    static std::string Seen(const QWidget& w) {
+        const QMargins m = w.windowHandle() ? w.windowHandle()->frameMargins() : QMargins();
+        const QRect server = ServerClient(w).value_or(QRect());
+        std::ostringstream out;
+        out << "Qt: client " << w.geometry().x() << "," << w.geometry().y() << " " << w.width() << "x" << w.height()
+            << ", margins " << m.left() << "," << m.top() << "," << m.right() << "," << m.bottom() << "; server: client "
+            << server.x() << "," << server.y();
+        return out.str();
+    }
+    std::string seen;
 
     Opening Stored(const char* topKey, const char* leftKey, QRect frame, QRect client) {
         return {frame, client, store.Read(section::Forms, topKey).value_or("-"), store.Read(section::Forms, leftKey).value_or("-")};
@@ -161,7 +176,7 @@ TEST_P(Centred, FrameInTheMiddleOfTheFreeArea) {
     ASSERT_TRUE(WaitFramed(*window));
     const QRect frame = WhileOpen([&] { GetParam().run(game(), window.get()); }, GetParam().closeWith);
     ASSERT_FALSE(frame.isNull());
-    EXPECT_TRUE(CentredOnFreeArea(frame));
+    EXPECT_TRUE(CentredOnFreeArea(frame)) << seen;
 }
 
 INSTANTIATE_TEST_SUITE_P(
