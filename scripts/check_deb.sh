@@ -6,6 +6,11 @@
 #   scripts/check_deb.sh [build/release/corvanda_2.01_amd64.deb] [tree folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+case "${1:-}" in
+  -h|--help) echo "usage: sudo scripts/check_deb.sh [package.deb] [tree folder]"; exit 0 ;;
+  -*) echo "check_deb.sh: unknown option $1; usage: sudo scripts/check_deb.sh [package.deb] [tree folder]" >&2; exit 2 ;;
+esac
+[ $# -le 2 ] || { echo "check_deb.sh: two arguments at most, not $#" >&2; exit 2; }
 deb=$(realpath "${1:-build/release/corvanda_2.01_amd64.deb}")
 tree=${2:-/tmp/corvanda-fresh}
 [ "$(id -u)" -eq 0 ] || { echo "check_deb.sh: run as root (debootstrap and chroot)" >&2; exit 2; }

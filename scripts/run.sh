@@ -2,6 +2,12 @@
 # Set up what the game needs, build a release build and start the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+case "${1:-}" in
+  -h|--help)
+    echo "usage: scripts/run.sh [game arguments]   installs what is missing, builds build/release and starts the game"
+    echo "  (the game takes Qt's standard options, such as -platform, -style or -reverse)"
+    exit 0 ;;
+esac
 
 # Without a window system Qt can only abort when the window opens: say so before installing or
 # building anything. A platform chosen by hand (offscreen, vnc, linuxfb) is the user's business.
