@@ -86,7 +86,7 @@ void Camera::ShootAll(const char* language, qreal scale) {
             for (const Points points : {Points{12, 5}, Points{3, 20}, Points{40, 0}}) m.WriteSheetRow(points);
         });
     Shoot("scoresheet-" + suffix, [this] {
-        ScoreSheetDialog sheet(window_->GameState(), window_.get());
+        ScoreSheetDialog sheet(window_->GameState(), window_->Scale(), window_.get());
         sheet.exec();
     });
     ShootMessageBoxes(suffix, spoken);
@@ -118,12 +118,12 @@ void Camera::ShootDialogs(const QString& suffix, Language language) {
     Shoot("statistics-" + suffix, [&] { RunStatistics(game, window_.get()); });
     Shoot("about-" + suffix, [&] { RunAbout(game, window_.get()); });
     Shoot("notice-" + suffix, [&] {
-        NoticeDialog notice(game.Store(), window_.get());
+        NoticeDialog notice(game.Store(), window_->Scale(), window_.get());
         notice.Prepare(language == Language::Spanish ? "Pido una ficha" : "I take a piece", "Corvanda");
         notice.exec();
     });
     Shoot("result-" + suffix, [&] {
-        ResultDialog result(game.Store(), window_.get());
+        ResultDialog result(game.Store(), window_->Scale(), window_.get());
         result.Prepare(MatchResult{true, 101, 40}, "Corvanda");
         result.exec();
     });

@@ -1,7 +1,8 @@
 #pragma once
 // The chain on the table: its cells as the window paints them (each a 20 x 20 half with its
-// place and face), and for each arm the cell of its open end and its free place kept as data. A cell's role
-// (free place, open end, laid half) follows from the arms; nothing is read back from the cells.
+// place and face), and for each arm the cell of its open end and its free place kept as data. A
+// cell's role (free place, open end, laid half) follows from the arms; an open end's value is the
+// position's, and the board reads it back only as its end cell shows it, to lay the next tile.
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,7 @@
 #pragma once
 // The small codes the game passes around, each with the number the store or the rules use for it.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -36,6 +37,7 @@ enum class Language : std::uint8_t { Spanish = 0, English = 1 };
 // "Puntuacion": 0 by the pips left (per unit), 1 per ten, 2 per tile.
 enum class Scoring : std::uint8_t { PerUnit = 0, PerTen = 1, PerTile = 2 };
 constexpr std::size_t Index(Scoring s) { return static_cast<std::size_t>(s); }
+inline constexpr std::array<Scoring, 3> kScorings = {Scoring::PerUnit, Scoring::PerTen, Scoring::PerTile};
 
 // Styles 5..9 draw pictures instead of pips, so a hand in them can only be scored per tile.
 inline constexpr int kTileStyles = 10;

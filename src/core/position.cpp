@@ -3,7 +3,6 @@
 #include "core/hand_rules.h"
 
 #include <array>
-#include <bit>
 #include <cstdio>
 #include <cstdlib>
 

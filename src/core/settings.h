@@ -64,8 +64,7 @@ bool TextBefore(std::string_view a, std::string_view b);
 Language StoredLanguage(const SettingsStore& store);  // 1 English; any other stored text means 0 Spanish
 bool HelpingOn(const SettingsStore& store);  // "Helping" read as a number equal to 1
 bool AhogoOn(const SettingsStore& store);    // "Ahogo" read as a number other than 0
-// "Puntuacion" as a whole number (default 0); nothing when the text cannot be converted.
-// "Puntuacion" as stored; nothing when it holds a type the program never writes (which scores
+// "Puntuacion" as stored (default per unit); nothing when it holds a type the program never writes (which scores
 // nothing and has no target).
 std::optional<Scoring> ScoringType(const SettingsStore& store);
 std::string DifficultyText(const SettingsStore& store);  // "Dificultad" as text, default "1"

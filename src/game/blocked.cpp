@@ -1,14 +1,6 @@
-#include "core/hand_rules.h"
 #include "game/game.h"
 
 namespace corvanda {
-
-bool Game::CheckBlocked() {
-    const bool exhausted = position_.Blocked();
-    if (!rules::EndsBlocked(exhausted && AhogoOn(store_), exhausted)) return false;
-    EndBlocked();
-    return true;
-}
 
 void Game::EndBlocked() {
     ShowNotice(Text::NoticeBlocked);

@@ -91,7 +91,7 @@ ExpertRules Game::ExpertRulesNow() const {
     r.match = match_.Active() && type;
     r.myTotal = match_.ComputerTotal();
     r.otherTotal = match_.PlayerTotal();
-    r.target = r.match ? match_.Target(GameToChoice(store_, *type), type) : 0;
+    r.target = r.match ? TargetFor(type) : 0;
     return r;
 }
 

@@ -11,8 +11,7 @@ void Game::EndHand(EndMode mode) {
         if (match_.Active()) {
             shell_.ShowScoreSheet();
             shell_.Repaint();
-            // A type the program never writes has no target: the match goes on.
-            const int target = type ? match_.Target(GameToChoice(store_, *type), type) : match_.Target(0, type);
+            const int target = TargetFor(type);
             const int player = match_.PlayerTotal();
             const int computer = match_.ComputerTotal();
             // The result is stored before its window shows, so that a session that ends while the
@@ -29,6 +28,12 @@ void Game::EndHand(EndMode mode) {
     }
     computerRevealed_ = false;
     StartNewHand();
+}
+
+// The target of the match as the options stand; a type the program never writes has none, and
+// the match goes on.
+int Game::TargetFor(std::optional<Scoring> type) const {
+    return type ? match_.Target(GameToChoice(store_, *type), type) : match_.Target(0, std::nullopt);
 }
 
 void Game::EndMatch(EndMode mode) {

@@ -146,8 +146,6 @@ private:
 
     // ---- Hints
     void UpdateHints(HintMode mode);
-    // ---- Blocked-game test
-    bool CheckBlocked();
     void ShowNotice(Text text);
 
     // ---- Computer
@@ -187,6 +185,7 @@ private:
     void ComputerLays(const SlotList& candidates);
     ComputerPlay ExpertLays();
     ExpertRules ExpertRulesNow() const;
+    int TargetFor(std::optional<Scoring> type) const;
     void MarkSlot(int slot);
     void PersonPasses();
     void UpdateHintsIfChanged(bool before);

@@ -30,20 +30,20 @@ void Game::DragDrop(int picture, int cell) {
     shell_.StartTimer1();
 }
 
-// The ends are read first: the option is read only once they are exhausted.
 std::array<int, 2> Game::PlacesFor(int slot) const {
     std::array<int, 2> places{-1, -1};
     const Tile tile = PlayerHand()[slot];
     if (tile.IsEmpty()) return places;
     for (const Side side : {Side::Left, Side::Right})
-        if (position_.Fits(tile, side)) places[static_cast<std::size_t>(Index(side))] = board_.FreeCell(side);
+        if (position_.Fits(tile, side)) places[Index(side)] = board_.FreeCell(side);
     return places;
 }
 
 bool Game::PlaysTile(Seat seat, int slot) {
     position_.TakeFromHand(seat, slot);
     const bool exhausted = position_.Blocked();
-    switch (rules::AfterLay(position_.HandOf(seat).Empty(), exhausted && AhogoOn(store_), exhausted)) {
+    const bool endBlockedGames = exhausted && AhogoOn(store_);  // the option is read only when it can matter
+    switch (rules::AfterLay(position_.HandOf(seat).Empty(), endBlockedGames, exhausted)) {
         case rules::HandEnd::Out: EndHand(seat == Seat::Person ? EndMode::Scored : EndMode::ComputerOut); return true;
         case rules::HandEnd::Blocked: EndBlocked(); return true;
         default: return false;

@@ -58,8 +58,7 @@ OptionsOpen Game::ChoosableOptions() const {
     if (!match_.Active()) return open;  // practice keeps no totals: no scoring type, no target
     open.target = true;
     const auto required = ScoringRequiredBy(TileStyle(store_));
-    for (const Scoring s : {Scoring::PerUnit, Scoring::PerTen, Scoring::PerTile})
-        open.scoringType[static_cast<std::size_t>(Index(s))] = !required || *required == s;
+    for (const Scoring s : kScorings) open.scoringType[Index(s)] = !required || *required == s;
     return open;
 }
 

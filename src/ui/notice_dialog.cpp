@@ -4,7 +4,6 @@
 
 #include "core/settings.h"
 #include "ui/art/art.h"
-#include "ui/main_window.h"
 #include "ui/ui_style.h"
 #include "ui/window_place.h"
 
@@ -23,9 +22,6 @@ NoticeDialog::NoticeDialog(const SettingsStore& store, const WindowScale& scale,
 
     ok_ = MakeButton(this, {.name = "Command1", .place = {96, 64, 73, 25}, .isDefault = true}, &QDialog::accept);
 }
-
-NoticeDialog::NoticeDialog(const SettingsStore& store, MainWindow* window)
-    : NoticeDialog(store, window->Scale(), window) {}
 
 void NoticeDialog::Prepare(const QString& text, const QString& caption) {
     setWindowTitle(caption);

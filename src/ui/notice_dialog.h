@@ -12,15 +12,11 @@
 
 namespace corvanda::ui {
 
-class MainWindow;
-
 class NoticeDialog : public QDialog {
     Q_OBJECT
 public:
     // Shown at the table's scale of each showing.
     NoticeDialog(const SettingsStore& store, const WindowScale& scale, QWidget* parent = nullptr);
-    // Over the main window, at its scale.
-    NoticeDialog(const SettingsStore& store, MainWindow* window);
 
     // The text, the button in the stored language and the caption (the main window's at the
     // moment the notice opens), for the next showing.

@@ -226,7 +226,7 @@ OptionChoices OptionsDialog::Chosen() const {
 }
 
 Scoring OptionsDialog::SelectedScoringType() const {
-    for (const Scoring s : {Scoring::PerUnit, Scoring::PerTen, Scoring::PerTile})
+    for (const Scoring s : kScorings)
         if (option1_[Index(s)]->isChecked()) return s;
     return Scoring::PerUnit;
 }

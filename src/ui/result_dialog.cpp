@@ -4,7 +4,6 @@
 
 #include "core/settings.h"
 #include "ui/art/art.h"
-#include "ui/main_window.h"
 #include "ui/ui_style.h"
 #include "ui/window_place.h"
 
@@ -31,9 +30,6 @@ ResultDialog::ResultDialog(const SettingsStore& store, const WindowScale& scale,
 
     ok_ = MakeButton(this, {.name = "Command1", .place = {184, 88, 73, 25}, .isDefault = true}, &QDialog::accept);
 }
-
-ResultDialog::ResultDialog(const SettingsStore& store, MainWindow* window)
-    : ResultDialog(store, window->Scale(), window) {}
 
 void ResultDialog::Prepare(const MatchResult& result, const QString& caption) {
     setWindowTitle(caption);

@@ -12,15 +12,11 @@
 
 namespace corvanda::ui {
 
-class MainWindow;
-
 class ResultDialog : public QDialog {
     Q_OBJECT
 public:
     // Shown at the table's scale of each showing.
     ResultDialog(const SettingsStore& store, const WindowScale& scale, QWidget* parent = nullptr);
-    // Over the main window, at its scale.
-    ResultDialog(const SettingsStore& store, MainWindow* window);
 
     // The outcome, score and button in the stored language and the caption (the main window's at
     // the moment the window opens), for the next showing.

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "ui/main_window.h"
 #include "ui/score_sheet_accessibility.h"
 #include "ui/ui_style.h"
 #include "ui/window_place.h"
@@ -41,9 +40,6 @@ ScoreSheetDialog::ScoreSheetDialog(const Game& game, const WindowScale& scale, Q
     ok_ = MakeButton(this, {.name = "Command1", .place = {8, 248, 129, 25}, .isDefault = true}, &QDialog::hide);
     Prepare();
 }
-
-ScoreSheetDialog::ScoreSheetDialog(const Game& game, MainWindow* window)
-    : ScoreSheetDialog(game, window->Scale(), window) {}
 
 void ScoreSheetDialog::Prepare() {
     const Language lang = game_.Lang();

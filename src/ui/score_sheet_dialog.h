@@ -12,15 +12,11 @@
 
 namespace corvanda::ui {
 
-class MainWindow;
-
 class ScoreSheetDialog : public QDialog {
     Q_OBJECT
 public:
     // Shown at the table's scale of each showing.
     ScoreSheetDialog(const Game& game, const WindowScale& scale, QWidget* parent = nullptr);
-    // Over the main window, at its scale.
-    ScoreSheetDialog(const Game& game, MainWindow* window);
 
     const Game& GameState() const { return game_; }
     // The scale the window is laid out at now.

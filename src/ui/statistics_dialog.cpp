@@ -121,9 +121,10 @@ void StatisticsDialog::Fill() {
     const StatisticsTable table = ReadStatistics(store_);
     for (int c = 0; c < kStatColumns; ++c)
         for (int r = 0; r < kStatRows; ++r) {
-            Item(Item(cells_, c), r)->setText(ToQString(table.Cell(c, r)));
-            Item(Item(cells_, c), r)->setAccessibleName(SpokenFigure(lang_, c, r, Item(Item(cells_, c), r)->text()));
-            FitFigure(Item(Item(cells_, c), r), scale_.Factor());
+            QLabel* cell = ValueCell(c, r);
+            cell->setText(ToQString(table.Cell(c, r)));
+            cell->setAccessibleName(SpokenFigure(lang_, c, r, cell->text()));
+            FitFigure(cell, scale_.Factor());
         }
 }
 

@@ -184,19 +184,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CentredCase{"Statistics", "Command1", RunStatistics}, CentredCase{"About", "Command1", RunAbout},
                       CentredCase{"Notice", "Command1",
                                   [](Game& g, MainWindow* parent) {
-                                      NoticeDialog notice(g.Store(), parent);
+                                      NoticeDialog notice(g.Store(), parent->Scale(), parent);
                                       notice.Prepare("Paso", "Corvanda");
                                       notice.exec();
                                   }},
                       CentredCase{"Result", "Command1",
                                   [](Game& g, MainWindow* parent) {
-                                      ResultDialog result(g.Store(), parent);
+                                      ResultDialog result(g.Store(), parent->Scale(), parent);
                                       result.Prepare(MatchResult{true, 101, 40}, "Corvanda");
                                       result.exec();
                                   }},
                       CentredCase{"ScoreSheet", "Command1",
                                   [](Game& g, MainWindow* parent) {
-                                      ScoreSheetDialog sheet(g, parent);
+                                      ScoreSheetDialog sheet(g, parent->Scale(), parent);
                                       sheet.exec();
                                   }}),
     [](const auto& info) { return std::string(info.param.name); });

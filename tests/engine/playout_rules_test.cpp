@@ -130,7 +130,7 @@ TEST(PlayoutRules, RandomHandsAgreeMoveForMoveAndScoreAlike) {
             ASSERT_EQ(Disagreement(t), "") << "hand " << hand << ", move " << move;
         }
         ++ends[static_cast<std::size_t>(end)];
-        for (const Scoring type : {Scoring::PerUnit, Scoring::PerTen, Scoring::PerTile}) {
+        for (const Scoring type : kScorings) {
             const Points engine = ScoreHand(type, t.position.HandOf(Seat::Person), t.position.HandOf(Seat::Computer));
             const playout::Points search = playout::Score(t.deal, type);
             ASSERT_EQ(engine.player, search.seat[0]) << "hand " << hand << ", scoring type " << Index(type);

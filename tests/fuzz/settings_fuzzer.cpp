@@ -76,7 +76,7 @@ void CheckReadersAccept(const MemorySettingsStore& store) {
     Require(draws >= 0 && draws <= 13);
     const int scale = ScalePercent(store);
     Require(scale >= kMinScalePercent && scale <= kMaxScalePercent);
-    for (const Scoring type : {Scoring::PerUnit, Scoring::PerTen, Scoring::PerTile}) {
+    for (const Scoring type : kScorings) {
         const int choice = GameToChoice(store, type);
         Require(choice >= 0 && choice <= 2);
     }
