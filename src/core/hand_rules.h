@@ -45,11 +45,13 @@ constexpr bool EndsExhausted(int onBoardCarryingA, int onBoardCarryingB) {
 // How a hand stands after a move.
 enum class HandEnd : unsigned char { GoesOn, Out, Blocked, Closed };
 
-// After a lay: the layer is out of tiles, or, with "Ahogo" (end blocked games) on, the ends are
-// exhausted and the hand ends blocked; being out comes first.
+// With "Ahogo" (end blocked games) on, a hand whose ends are exhausted ends there.
+constexpr bool EndsBlocked(bool endBlockedGames, bool endsExhausted) { return endBlockedGames && endsExhausted; }
+
+// After a lay: the layer is out of tiles, or the hand ends blocked; being out comes first.
 constexpr HandEnd AfterLay(bool layerOut, bool endBlockedGames, bool endsExhausted) {
     if (layerOut) return HandEnd::Out;
-    if (endBlockedGames && endsExhausted) return HandEnd::Blocked;
+    if (EndsBlocked(endBlockedGames, endsExhausted)) return HandEnd::Blocked;
     return HandEnd::GoesOn;
 }
 

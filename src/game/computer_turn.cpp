@@ -67,6 +67,7 @@ void Game::ComputerLays(const SlotList& candidates) {
     lastComputerTurn_.side = play.side;
     shell_.SetBusyPointer(false);
     if (ComputerPlaysTile(play.slot)) return;
+    if (CheckBlocked()) return;
     position_.SetToMove(Seat::Person);
     if (HelpingOn(store_)) UpdateHints(HintMode::Show);
 }

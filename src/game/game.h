@@ -146,6 +146,8 @@ private:
 
     // ---- Hints
     void UpdateHints(HintMode mode);
+    // ---- Blocked-game test
+    bool CheckBlocked();
     void ShowNotice(Text text);
 
     // ---- Computer
@@ -177,7 +179,8 @@ private:
         Game& g_;
     };
 
-    // The tile leaves the seat's hand; true when that ended the hand (the next one is running).
+    // The tile leaves the seat's hand; true when it was the last, which ended the hand (the next
+    // one is running).
     bool PlaysTile(Seat seat, int slot);
     void EndBlocked();  // the notice, then the hand scored
     bool ComputerTurn();  // one pass of the computer's turn; true when it must start over after a draw

@@ -23,6 +23,7 @@ public:
     void LayTile(Side side, Tile tile) { g_.LayTile(side, tile); }
     bool PlayerPlaysTile(int slot) { return g_.PlayerPlaysTile(slot); }
     void UpdateHints(HintMode mode) { g_.UpdateHints(mode); }
+    bool CheckBlocked() { return g_.CheckBlocked(); }
     void ShowNotice(Text text) { g_.ShowNotice(text); }
     void ComputerMove() { g_.ComputerMove(); }
     bool ComputerPlaysTile(int slot) { return g_.ComputerPlaysTile(slot); }

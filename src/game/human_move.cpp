@@ -1,4 +1,3 @@
-#include "core/hand_rules.h"
 #include "core/places.h"
 #include "game/game.h"
 
@@ -24,6 +23,7 @@ void Game::DragDrop(int picture, int cell) {
     LayTile(board_.FreeSide(cell), PlayerHand()[slot]);
     UpdateHints(HintMode::Remove);
     if (PlayerPlaysTile(slot)) return;
+    if (CheckBlocked()) return;
     position_.SetToMove(Seat::Computer);
     shell_.SetBusyPointer(true);
     timerPending_ = true;
@@ -39,15 +39,13 @@ std::array<int, 2> Game::PlacesFor(int slot) const {
     return places;
 }
 
+// The tile leaves the hand; the last one ends the hand. The blocked test follows (CheckBlocked),
+// as the lay's rule has it: being out comes first.
 bool Game::PlaysTile(Seat seat, int slot) {
     position_.TakeFromHand(seat, slot);
-    const bool exhausted = position_.Blocked();
-    const bool endBlockedGames = exhausted && AhogoOn(store_);  // the option is read only when it can matter
-    switch (rules::AfterLay(position_.HandOf(seat).Empty(), endBlockedGames, exhausted)) {
-        case rules::HandEnd::Out: EndHand(seat == Seat::Person ? EndMode::Scored : EndMode::ComputerOut); return true;
-        case rules::HandEnd::Blocked: EndBlocked(); return true;
-        default: return false;
-    }
+    if (!position_.HandOf(seat).Empty()) return false;
+    EndHand(seat == Seat::Person ? EndMode::Scored : EndMode::ComputerOut);
+    return true;
 }
 
 }  // namespace corvanda

@@ -59,9 +59,9 @@ class BlockedTest : public GameTest, public ::testing::WithParamInterface<Blocke
 TEST_P(BlockedTest, EndsTheHandOnlyWhenBothEndsAreExhaustedAndTheOptionIsOn) {
     const BlockedCase& c = GetParam();
     Set(section::Options, key::Ahogo, c.ahogo);
-    Position(c.low, c.high, {{0, 1}, {0, 3}}, {{0, 2}});
+    Position(c.low, c.high, {{0, 1}}, {{0, 2}});
     EditPosition(game, [&](corvanda::Position& p) { p.SetOnBoard(c.count); });
-    EXPECT_EQ(Steps(game).PlayerPlaysTile(1), c.blocked);  // a tile laid, one kept: only the ends can end it
+    EXPECT_EQ(Steps(game).CheckBlocked(), c.blocked);
     EXPECT_EQ(shell.Notices(), c.blocked ? std::vector<std::string>{"Juego ahogado"} : std::vector<std::string>{});
     EXPECT_EQ(game.GetMatch().HandNumber(), c.blocked ? 1 : 0);
 }
