@@ -2,13 +2,16 @@
 // The expert level: a search over the tiles it cannot see. It deals the unseen tiles between the
 // other hand and the boneyard many times over, as what the table has shown allows, plays every
 // lay it has out to the end of the hand in each deal, and keeps the lay with the best expected
-// result for the match (or, in practice, for the points of the hand).
+// result for the match (or, in practice, the best chance of winning the hand). Once nothing more can
+// be drawn it solves the rest of the hand exactly instead.
 
 #include <cstdint>
 
+#include "computer/endgame.h"
 #include "computer/match_odds.h"
 #include "computer/playout.h"
 #include "computer/table_view.h"
+#include "computer/weighing.h"
 #include "core/random_source.h"
 #include "core/tile.h"
 
@@ -17,7 +20,7 @@ namespace corvanda {
 // The options and totals the move is weighed by, read once when the move starts.
 struct ExpertRules {
     playout::HandRules hand;
-    bool match = false;  // totals and a target; practice plays for the points of the hand
+    bool match = false;  // totals and a target; practice plays to win the hand
     int myTotal = 0;
     int otherTotal = 0;
     int target = 0;
@@ -51,6 +54,11 @@ struct SearchBudget {
     int maxSamples = 400;
 };
 
+// A seed for the search drawn from everything the view and the rules hold: the coach weighs a
+// position from it, so that it takes nothing from the game's source of chance and weighing the
+// same position again gives the same figures.
+std::uint64_t SeedOf(const TableView& view, const ExpertRules& rules);
+
 class Expert {
 public:
     Expert() = default;
@@ -61,11 +69,30 @@ public:
     ExpertPlay Choose(const TableView& view, const ExpertRules& rules, RandomSource& random);
     ExpertPlay Choose(const TableView& view, const ExpertRules& rules, RandomSource& random, DealSampler& sampler);
 
+    // Every action the view has, weighed as Choose weighs its lays, best first: the first is the
+    // lay Choose takes from the same numbers. With nothing that fits, the one action is the draw
+    // or the pass. Takes the same two numbers from `random` as Choose.
+    Weighing Weigh(const TableView& view, const ExpertRules& rules, RandomSource& random);
+    Weighing Weigh(const TableView& view, const ExpertRules& rules, RandomSource& random, DealSampler& sampler);
+    // The same from a seed of the search's own, for weighing a position again with the same figures.
+    Weighing Weigh(const TableView& view, const ExpertRules& rules, std::uint64_t seed);
+    // The chance of the seat whose rules they are before a hand is dealt: the match's by its
+    // totals, an even one in practice.
+    double ChanceBeforeTheHand(const ExpertRules& rules);
+
 private:
     const MatchOdds& Odds(Scoring scoringType, int target);
+    Judge JudgeFor(const ExpertRules& rules);
+    Weighing Ranked(const TableView& view, const ExpertRules& rules, const std::vector<Action>& actions,
+                    playout::Rng& rng, DealSampler& sampler);
+    std::vector<Worth> Sampled(const TableView& view, const ExpertRules& rules, const std::vector<Action>& actions,
+                               const Judge& judge, playout::Rng& rng, DealSampler& sampler);
+    std::vector<Worth> Solved(const TableView& view, const ExpertRules& rules, const std::vector<Action>& actions,
+                              const Judge& judge, playout::Rng& rng, DealSampler& sampler);
 
     SearchBudget budget_;
     MatchOdds odds_;  // kept while the scoring type and target stay the same
+    EndgameSolver solver_;
 };
 
 }  // namespace corvanda

@@ -2,8 +2,22 @@
 
 #include <chrono>
 #include <cmath>
+#include <sstream>
 
 namespace corvanda {
+
+std::string EngineState(const std::mt19937& engine) {
+    std::ostringstream out;
+    out << engine;
+    return out.str();
+}
+
+// A state this program did not write leaves the engine as it was.
+void RestoreEngine(std::mt19937& engine, const std::string& state) {
+    std::istringstream in(state);
+    std::mt19937 read;
+    if (in >> read) engine = read;
+}
 
 ClockRandomSource::ClockRandomSource() { Reseed(); }
 

@@ -180,7 +180,7 @@ void ValidateSettings(SettingsStore& store) {
            [](std::string_view t) { return IsNumeric(t); });
     Repair(store, section::Forms, {key::Scale}, "100", "100",
            [](std::string_view t) { return NumericWithin(t, kMinScalePercent, kMaxScalePercent); });
-    Repair(store, section::Options, {key::Helping, key::Ahogo, key::Language}, "0", "0", IsZeroOrOne);
+    Repair(store, section::Options, {key::Helping, key::Tutor, key::Ahogo, key::Language}, "0", "0", IsZeroOrOne);
     Repair(store, section::Options, {key::Scoring}, "0", "0",
            [](std::string_view t) { return TextWithin(t, "0", "2"); });
     Repair(store, section::Options, {key::Difficulty}, "1", "1",
@@ -201,6 +201,7 @@ namespace {
 
 constexpr SettingAddress kLanguage = At(section::Options, key::Language);
 constexpr SettingAddress kHelping = At(section::Options, key::Helping);
+constexpr SettingAddress kTutor = At(section::Options, key::Tutor);
 constexpr SettingAddress kAhogo = At(section::Options, key::Ahogo);
 constexpr SettingAddress kScoring = At(section::Options, key::Scoring);
 constexpr SettingAddress kDifficulty = At(section::Options, key::Difficulty);
@@ -224,6 +225,8 @@ Language StoredLanguage(const SettingsStore& store) {
 }
 
 bool HelpingOn(const SettingsStore& store) { return ReadsAsOne(store, kHelping); }
+
+bool TutorOn(const SettingsStore& store) { return ReadsAsOne(store, kTutor); }
 
 bool AhogoOn(const SettingsStore& store) {
     const auto value = store.ReadNumber(kAhogo, 0.0);
@@ -280,6 +283,7 @@ void StoreScalePercent(SettingsStore& store, int percent) {
 OptionChoices StoredOptionChoices(const SettingsStore& store) {
     OptionChoices c;
     c.helping = HelpingOn(store);
+    c.tutor = TutorOn(store);
     c.blockedEnds = AhogoOn(store);
     c.scoringType = ScoringType(store).value_or(Scoring::PerUnit);
     c.target = GameToChoice(store, c.scoringType);

@@ -22,6 +22,7 @@ inline constexpr std::string_view GameTo = "GameTo";
 namespace key {
 inline constexpr std::string_view Language = "Idioma";
 inline constexpr std::string_view Helping = "Helping";
+inline constexpr std::string_view Tutor = "Tutor";
 inline constexpr std::string_view Ahogo = "Ahogo";
 inline constexpr std::string_view Scoring = "Puntuacion";
 inline constexpr std::string_view Difficulty = "Dificultad";
@@ -63,6 +64,7 @@ bool TextBefore(std::string_view a, std::string_view b);
 
 Language StoredLanguage(const SettingsStore& store);  // 1 English; any other stored text means 0 Spanish
 bool HelpingOn(const SettingsStore& store);  // "Helping" read as a number equal to 1
+bool TutorOn(const SettingsStore& store);    // "Tutor" read as a number equal to 1
 bool AhogoOn(const SettingsStore& store);    // "Ahogo" read as a number other than 0
 // "Puntuacion" as stored (default per unit); nothing when it holds a type the program never writes (which scores
 // nothing and has no target).
@@ -89,6 +91,7 @@ void StoreScalePercent(SettingsStore& store, int percent);
 // nearest count.
 struct OptionChoices {
     bool helping = false;
+    bool tutor = false;
     bool blockedEnds = false;  // "Ahogo"
     int reserve = 2;           // tiles left in the boneyard, 1..5
     Scoring scoringType = Scoring::PerUnit;

@@ -126,6 +126,53 @@ constexpr Entry kTable[] = {
      "Double-six dominoes against the computer.\nMade with care\nby the Corvanda team."},
 
     {Text::ReadmeFile, "readme.txt", "ereadme.txt"},
+
+    {Text::MenuSuggest, "Sugerir jugada", "Suggest a move"},
+    {Text::MenuReview, "Análisis", "Review"},
+    {Text::MenuUndo, "Deshacer", "Undo"},
+    {Text::OptionsTutor, "Tutor", "Tutor"},
+    {Text::ActionLeft, "{tile} a la izquierda", "{tile} on the left"},
+    {Text::ActionRight, "{tile} a la derecha", "{tile} on the right"},
+    {Text::ChancePercent, "{chance} %", "{chance}%"},
+    {Text::LossPoints, "{loss}", "{loss}"},
+    {Text::SuggestCaption, "Sugerir jugada", "Suggest a move"},
+    {Text::SuggestHeadMove, "Jugada", "Move"},
+    {Text::SuggestHeadHand, "Gana la mano", "Wins the hand"},
+    {Text::SuggestHeadMatch, "Gana el match", "Wins the match"},
+    {Text::SuggestHeadLoss, "Pierde", "Gives up"},
+    {Text::SuggestRowSpoken, "{move}, {chance} de ganar, pierde {loss}", "{move}, {chance} to win, gives up {loss}"},
+    {Text::TutorAsk,
+     "Esta jugada deja {chance} de ganar el match; {best} deja {best chance}. ¿Jugar la suya de todos modos?",
+     "This move leaves {chance} to win the match; {best} leaves {best chance}. Play yours anyway?"},
+    {Text::TutorAskHand,
+     "Esta jugada deja {chance} de ganar la mano; {best} deja {best chance}. ¿Jugar la suya de todos modos?",
+     "This move leaves {chance} to win the hand; {best} leaves {best chance}. Play yours anyway?"},
+    {Text::ReviewCaption, "Análisis", "Review"},
+    {Text::ReviewButton, "Análisis", "Review"},
+    {Text::ReviewHand, "Mano {n}", "Hand {n}"},
+    {Text::ReviewWholeMatch, "El match hasta ahora", "The match so far"},
+    {Text::ReviewWholePractice, "La práctica hasta ahora", "The practice so far"},
+    {Text::ReviewHeadWho, "Quién", "Who"},
+    {Text::ReviewHeadMove, "Jugada", "Move"},
+    {Text::ReviewHeadBest, "Mejor jugada", "Best move"},
+    {Text::ReviewHeadLoss, "Pierde", "Gives up"},
+    {Text::ReviewHeadMark, "Nota", "Mark"},
+    {Text::ReviewNoMoves, "Todavía no hay jugadas que analizar.", "No moves to review yet."},
+    {Text::ReviewGivenUp, "Usted cedió {loss} puntos de probabilidad", "You gave up {loss} points of chance"},
+    {Text::ReviewComputerGivenUp, "La computadora cedió {loss}", "The computer gave up {loss}"},
+    {Text::ReviewLuck, "Suerte: {loss} puntos de probabilidad", "Luck: {loss} points of chance"},
+    {Text::ReviewRating, "Su juego: {n}", "Your play: {n}"},
+    {Text::ReviewExact, " (exacto)", " (exact)"},
+    {Text::MarkNone, "", ""},
+    {Text::MarkDoubtful, "Dudosa", "Doubtful"},
+    {Text::MarkMistake, "Error", "Mistake"},
+    {Text::MarkBlunder, "Error grave", "Blunder"},
+    {Text::RatingNovice, "Novato", "Novice"},
+    {Text::RatingBeginner, "Principiante", "Beginner"},
+    {Text::RatingCasual, "Aficionado", "Casual"},
+    {Text::RatingIntermediate, "Intermedio", "Intermediate"},
+    {Text::RatingAdvanced, "Avanzado", "Advanced"},
+    {Text::RatingExpert, "Experto", "Expert"},
 };
 
 constexpr bool TableInEnumOrder() {
@@ -141,6 +188,16 @@ static_assert(TableInEnumOrder(), "every Text needs exactly one row, in enum ord
 std::string_view Tr(Text id, Language language) {
     const Entry& e = kTable[static_cast<std::size_t>(id)];
     return language == Language::English ? e.english : e.spanish;
+}
+
+std::string Fill(std::string_view pattern, std::initializer_list<Filling> fillings) {
+    std::string out(pattern);
+    for (const Filling& f : fillings) {
+        const std::string mark = "{" + std::string(f.name) + "}";
+        for (std::size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + f.value.size()))
+            out.replace(at, mark.size(), f.value);
+    }
+    return out;
 }
 
 }  // namespace corvanda

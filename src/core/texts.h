@@ -1,6 +1,8 @@
 #pragma once
 // Every text the player sees, in Spanish (0) and English (1).
 
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "core/codes.h"
@@ -43,10 +45,27 @@ enum class Text {
     AboutCaption, AboutTitle, AboutVersion, AboutCredit,
     // Help files
     ReadmeFile,
+    // The coach. Patterns fill {tile}, {move}, {best}, {chance}, {best chance}, {loss}, {n}.
+    MenuSuggest, MenuReview, MenuUndo, OptionsTutor,
+    ActionLeft, ActionRight, ChancePercent, LossPoints,
+    SuggestCaption, SuggestHeadMove, SuggestHeadHand, SuggestHeadMatch, SuggestHeadLoss, SuggestRowSpoken,
+    TutorAsk, TutorAskHand,
+    ReviewCaption, ReviewButton, ReviewHand, ReviewWholeMatch, ReviewWholePractice, ReviewHeadWho,
+    ReviewHeadMove, ReviewHeadBest, ReviewHeadLoss, ReviewHeadMark, ReviewNoMoves,
+    ReviewGivenUp, ReviewComputerGivenUp, ReviewLuck, ReviewRating, ReviewExact,
+    MarkNone, MarkDoubtful, MarkMistake, MarkBlunder,
+    RatingNovice, RatingBeginner, RatingCasual, RatingIntermediate, RatingAdvanced, RatingExpert,
     Count
 };
 
 // The text in the language.
 std::string_view Tr(Text id, Language language);
+
+// A pattern with each "{name}" replaced by its value; names not given stay as they are.
+struct Filling {
+    std::string_view name;
+    std::string value;
+};
+std::string Fill(std::string_view pattern, std::initializer_list<Filling> fillings);
 
 }  // namespace corvanda

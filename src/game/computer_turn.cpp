@@ -31,6 +31,8 @@ bool Game::ComputerTurn() {
 
 // Nothing fits: draw while the allowance lasts, else pass, and a pass after a pass blocks the game.
 bool Game::ComputerCannotLay() {
+    const bool draws = position_.Bones().MayDraw(DrawLimit(store_));
+    Record(Seat::Computer, {draws ? ActionKind::Draw : ActionKind::Pass, {}, Side::Left});
     if (ComputerDraws()) {
         ++lastComputerTurn_.drawn;
         ShowNotice(Text::NoticeDraw);
@@ -60,6 +62,7 @@ void Game::ComputerLays(const SlotList& candidates) {
         difficulty == Difficulty::Expert ? ExpertLays() : ChoosePlay(position_, candidates, difficulty, random_);
     const int place = FindFreeCell(play.side);
     const Tile tile = ComputerHand()[play.slot];
+    Record(Seat::Computer, {ActionKind::Lay, tile, play.side});
     LayTile(play.side, tile);
     lastComputerCells_ = {place, place + 1};
     lastComputerTurn_.laid = true;
@@ -77,23 +80,10 @@ void Game::ComputerLays(const SlotList& candidates) {
 ComputerPlay Game::ExpertLays() {
     shell_.Repaint();
     shell_.SetBusyPointer(true);
-    const ExpertRules rules = ExpertRulesNow();
+    const ExpertRules rules = RulesFor(Seat::Computer);
     const TableView view = SeenFrom(position_, Seat::Computer, DrawLimit(store_));
     const ExpertPlay play = expert_.Choose(view, rules, random_);
     return {ComputerHand().Find(play.tile.Low, play.tile.High), play.side};
-}
-
-// The options the expert weighs a move by, each read once for the move.
-ExpertRules Game::ExpertRulesNow() const {
-    ExpertRules r;
-    const std::optional<Scoring> type = ScoringType(store_);
-    r.hand.scoringType = type;
-    r.hand.blockedEnds = AhogoOn(store_);
-    r.match = match_.Active() && type;
-    r.myTotal = match_.ComputerTotal();
-    r.otherTotal = match_.PlayerTotal();
-    r.target = r.match ? TargetFor(type) : 0;
-    return r;
 }
 
 }  // namespace corvanda

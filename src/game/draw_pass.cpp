@@ -17,6 +17,8 @@ void Game::DrawButtonClick() {
             return;
         }
         ForgetComputerTurn();  // the person has moved: the computer's last tile needs no frame
+        Record(Seat::Person, {ActionKind::Draw, {}, Side::Left});
+        takeBack_.clear();  // a tile seen cannot be unseen
         position_.Draw(Seat::Person, random_);
         if (!position_.Bones().MayDraw(limit)) drawButton_ = DrawButtonState::Pass;
         if (HelpingOn(store_)) UpdateHints(HintMode::AddDrawn);
@@ -26,6 +28,8 @@ void Game::DrawButtonClick() {
         shell_.Ask(Tr(Text::CanPlay, lang), Tr(Text::Caption, lang), Buttons::Ok, Icon::Exclamation);
         return;
     }
+    KeepForTakeBack();
+    Record(Seat::Person, {ActionKind::Pass, {}, Side::Left});
     PersonPasses();
 }
 

@@ -44,6 +44,7 @@ void Game::EndMatch(EndMode mode) {
         shell_.ShowMatchResult({a > b, a, b});
     }
     match_.Reset();
+    EndMatchLogs(mode);
     shell_.HideScoreSheet();
 }
 

@@ -10,10 +10,12 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "board/board.h"
 #include "computer/choose_tile.h"
 #include "computer/expert.h"
+#include "computer/review.h"
 #include "core/codes.h"
 #include "core/position.h"
 #include "core/random_source.h"
@@ -88,6 +90,24 @@ public:
     std::array<int, 2> PlacesFor(int slot) const;
     // The pause after the person's move is over: the computer's turn.
     void Timer1Tick();
+
+    // ---- The coach: the expert's search at the person's service
+    // The person's turn in a hand in play: a move may be suggested.
+    bool MaySuggest() const;
+    // Every action the person has now, weighed as the expert would weigh it in their seat, best
+    // first. The table is repainted and the busy pointer shown before the search runs.
+    Weighing Suggest();
+    // Plays one of the person's actions: a lay as a drop on its arm's free place, a draw or a pass
+    // as the draw button does.
+    void PlayAction(const Action& action);
+    // In practice, the person's last move and the computer's answer to it come back, as often as
+    // wanted back to the start of the hand, but never past a tile the person drew.
+    bool MayTakeBack() const;
+    void TakeBack();
+    // The moves of each hand of the match so far (of the practice, in practice); the last is the
+    // hand in play, or the one just ended while its score sheet shows.
+    const std::vector<HandLog>& HandLogs() const { return handLogs_; }
+    HandReview ReviewHand(std::size_t index);
 
     // ---- Reading the state
     const Board& GetBoard() const { return board_; }
@@ -187,12 +207,33 @@ private:
     bool ComputerCannotLay();
     void ComputerLays(const SlotList& candidates);
     ComputerPlay ExpertLays();
-    ExpertRules ExpertRulesNow() const;
     int TargetFor(std::optional<Scoring> type) const;
     void MarkSlot(int slot);
     void PersonPasses();
     void UpdateHintsIfChanged(bool before);
     void ForgetComputerTurn();  // the person has moved, or a new hand begins
+
+    // ---- The coach
+    ExpertRules RulesFor(Seat seat) const;
+    Weighing WeighFor(Seat seat);
+    void Record(Seat seat, const Action& action);  // before the move is made
+    void BeginHandLog();
+    void EndMatchLogs(EndMode mode);
+    bool TutorAllows(const Action& action);  // false when the person takes the tile back
+    void KeepForTakeBack();
+
+    // What a move taken back returns to.
+    struct Snapshot {
+        Board board;
+        Position position;
+        std::int16_t hintCount = -1;
+        SlotList hintSlots;
+        DrawButtonState drawButton = DrawButtonState::Draw;
+        std::array<int, 2> lastComputerCells{-1, -1};
+        ComputerTurnReport lastComputerTurn;
+        std::size_t decisions = 0;
+        std::string random;
+    };
 
     SettingsStore& store_;
     Shell& shell_;
@@ -202,6 +243,10 @@ private:
     Position position_;
     Match match_;
     Expert expert_;
+    Expert coach_;  // the person's own search, so that the computer's is not disturbed
+
+    std::vector<HandLog> handLogs_;
+    std::vector<Snapshot> takeBack_;
 
     std::int16_t hintCount_ = -1;
     SlotList hintSlots_;

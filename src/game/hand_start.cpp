@@ -9,6 +9,8 @@ void Game::StartNewHand() {
     timerPending_ = false;  // a computer move asked for by the last hand has no business in this one
     ResetBoard();
     position_.Bones().ResetDraws();
+    takeBack_.clear();
+    BeginHandLog();
     DealTiles();
     BeginHand();
 }

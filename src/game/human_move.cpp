@@ -19,8 +19,12 @@ void Game::DragDrop(int picture, int cell) {
     if (!AcceptsInput() || DragEnter(picture, cell) != DragSign::Drop) return;
     Command command(*this);
     const int slot = SlotOfPicture(picture);
+    const Action lay{ActionKind::Lay, PlayerHand()[slot], board_.FreeSide(cell)};
+    if (!TutorAllows(lay)) return;
+    KeepForTakeBack();
+    Record(Seat::Person, lay);
     ForgetComputerTurn();
-    LayTile(board_.FreeSide(cell), PlayerHand()[slot]);
+    LayTile(lay.side, lay.tile);
     UpdateHints(HintMode::Remove);
     if (PlayerPlaysTile(slot)) return;
     if (CheckBlocked()) return;

@@ -68,6 +68,8 @@ bool Game::ApplyOptions(const OptionChoices& c, bool changed, const std::functio
     const bool hintsBefore = HelpingOn(store_);
     // The hints box takes effect whatever follows, even when the confirmation is refused.
     WriteSetting(store_, section::Options, key::Helping, c.helping ? "1" : "0");
+    // The tutor's box, too; written only when it changes, the key being an addition older stores lack.
+    if (c.tutor != TutorOn(store_)) WriteSetting(store_, section::Options, key::Tutor, c.tutor ? "1" : "0");
     if (changed) {
         const Language lang = Lang();
         const Text text = inMatch ? Text::OptionsEndMatch : Text::OptionsEndHand;

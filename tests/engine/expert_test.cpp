@@ -270,7 +270,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExpertChoice, ::testing::ValuesIn(kChoices),
 
 // ---- In a match the hand is weighed by what it does to the match: on the line (either side
 // wins the match with the hand) only winning it counts; far from the target the odds grow about
-// evenly with the points, which then count as in practice. A late position where the two part
+// evenly with the points. In practice winning the hand counts, the points only between lays
+// that win it as often. A late position where the two part
 // ways: the unseen tiles are 1-1, 1-2 and 6-6, two in the person's hand and one in the boneyard,
 // with no draw left; the ends are 2 and 6, and the computer holds 0-2 and 4-6.
 //  - The 0-2 on the 2 keeps the 4-6 for the 6, which only the 6-6 can cover, leaving a 6: a sure
@@ -301,7 +302,7 @@ struct MatchCase {
 };
 
 const MatchCase kMatches[] = {
-    {"InPracticeThePoints", {}, T(4, 6), Side::Right},
+    {"InPracticeTheSureWin", {}, T(0, 2), Side::Left},
     {"OnTheLineTheSureWin", OnTheLine(), T(0, 2), Side::Left},
     {"FarFromTheTargetThePoints", MatchAt(0, 0), T(4, 6), Side::Right},
 };

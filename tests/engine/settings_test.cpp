@@ -178,7 +178,7 @@ TEST(ValidateSettings, ChecksEveryKeyInOrderAndRepairsEachAtOnce) {
     RecordingStore store;
     const std::vector<std::pair<std::string, std::string>> keys = {
         {"Forms/F1T", "0"}, {"Forms/F4T", "0"}, {"Forms/F7T", "0"}, {"Forms/F1L", "0"}, {"Forms/F4L", "0"},
-        {"Forms/F7L", "0"}, {"Forms/Escala", "100"}, {"Opciones/Helping", "0"}, {"Opciones/Ahogo", "0"}, {"Opciones/Idioma", "0"},
+        {"Forms/F7L", "0"}, {"Forms/Escala", "100"}, {"Opciones/Helping", "0"}, {"Opciones/Tutor", "0"}, {"Opciones/Ahogo", "0"}, {"Opciones/Idioma", "0"},
         {"Opciones/Puntuacion", "0"}, {"Opciones/Dificultad", "1"}, {"Opciones/Fichas", "2"},
         {"Opciones/Pozo", "2"}, {"Stats/L1", "0"}, {"Stats/L2", "0"}, {"Stats/L3", "0"}, {"Stats/W1", "0"},
         {"Stats/W2", "0"}, {"Stats/W3", "0"}, {"Stats/L4", "0"}, {"Stats/W4", "0"}, {"GameTo/0", "0"}, {"GameTo/1", "0"}, {"GameTo/2", "0"}};

@@ -133,10 +133,25 @@ const std::vector<Row> kExpected = {
     {"about Label1(1)", Text::AboutVersion, "Versión 2.01 ", "Version 2.01 "},
     // Help files
     {"read-me file", Text::ReadmeFile, "readme.txt", "ereadme.txt"},
+    // The coach's commands and the words of its rating
+    {"game menu, suggest", Text::MenuSuggest, "Sugerir jugada", "Suggest a move"},
+    {"game menu, review", Text::MenuReview, "Análisis", "Review"},
+    {"game menu, undo", Text::MenuUndo, "Deshacer", "Undo"},
+    {"options, tutor", Text::OptionsTutor, "Tutor", "Tutor"},
+    {"score sheet, review", Text::ReviewButton, "Análisis", "Review"},
+    {"lowest rating", Text::RatingNovice, "Novato", "Novice"},
+    {"highest rating", Text::RatingExpert, "Experto", "Expert"},
 };
 
-// The credit text's wording is ours; only its shape is fixed.
-constexpr Text kFreeWording = Text::AboutCredit;
+// The credit text's wording is ours, and so is the coach's below its commands; only the credit's
+// shape is fixed, and the coach's patterns must name what they fill.
+bool FreeWording(Text id) {
+    const auto first = static_cast<int>(Text::ActionLeft);
+    const auto last = static_cast<int>(Text::RatingExpert);
+    const int i = static_cast<int>(id);
+    return id == Text::AboutCredit || (i >= first && i <= last && id != Text::ReviewButton && id != Text::RatingNovice &&
+                                       id != Text::RatingExpert);
+}
 
 TEST(TextTable, EveryTextInBothLanguages) {
     for (const Row& row : kExpected) {
@@ -149,7 +164,7 @@ TEST(TextTable, EveryTextInBothLanguages) {
 TEST(TextTable, NoTextLeftUnchecked) {
     for (int i = 0; i < static_cast<int>(Text::Count); ++i) {
         const auto id = static_cast<Text>(i);
-        if (id == kFreeWording) continue;
+        if (FreeWording(id)) continue;
         const auto rows = std::count_if(kExpected.begin(), kExpected.end(), [id](const Row& r) { return r.id == id; });
         EXPECT_EQ(rows, 1) << "text id " << i;
     }

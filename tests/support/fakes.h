@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,13 @@ public:
         return (static_cast<float>(sweep_) + 0.5f) / 28.0f;
     }
     void Reseed() override { ++reseeds; }
+    std::string State() const override {
+        return std::to_string(next_) + " " + std::to_string(sweep_) + " " + std::to_string(drawn);
+    }
+    void Restore(const std::string& state) override {
+        std::istringstream in(state);
+        in >> next_ >> sweep_ >> drawn;
+    }
     int drawn = 0;
     int reseeds = 0;
 
