@@ -49,9 +49,9 @@ struct ExpertPlay {
 };
 
 struct SearchBudget {
-    int playouts = 6000;  // per move, shared among the lays
+    int playouts = 24000;  // per move, shared among the lays
     int minSamples = 48;
-    int maxSamples = 400;
+    int maxSamples = 1600;
 };
 
 // A seed for the search drawn from everything the view and the rules hold: the coach weighs a

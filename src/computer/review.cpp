@@ -76,7 +76,7 @@ MatchReview Summarise(const std::vector<HandReview>& hands) {
         s.luck += h.luck;
         s.personChoices += h.personChoices;
     }
-    s.rated = s.personChoices > 0;
+    s.rated = s.personChoices >= kChoicesToRate;
     s.rating = RatingFor(s.rated ? s.personLoss / s.personChoices : 0.0);
     return s;
 }

@@ -36,7 +36,9 @@ constexpr Mark MarkFor(double loss) {
 // The tutor speaks up before a lay that gives up more than this.
 inline constexpr double kTutorThreshold = 0.05;
 
-// The person's play over a match, by the chance given up per move that had a choice.
+// The person's play over a match, by the chance given up per move that had a choice; a word for
+// it only once there were enough choices to tell.
+inline constexpr int kChoicesToRate = 5;
 enum class Rating : std::uint8_t { Novice, Beginner, Casual, Intermediate, Advanced, Expert };
 Rating RatingFor(double lossPerChoice);
 

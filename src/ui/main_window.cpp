@@ -15,8 +15,10 @@
 #include "ui/art/art.h"
 #include "ui/help_file.h"
 #include "ui/options_dialog.h"
+#include "ui/review_dialog.h"
 #include "ui/statistics_dialog.h"
 #include "ui/styles_dialog.h"
+#include "ui/suggest_dialog.h"
 #include "ui/ui_style.h"
 #include "ui/window_place.h"
 
@@ -71,6 +73,10 @@ void MainWindow::BuildMenus() {
     menuNew_->setObjectName("Menu1_0");
     subNew_[0] = AddItem(menuNew_, "SubNew_0", QKeySequence(Qt::SHIFT | Qt::Key_F2));
     subNew_[1] = AddItem(menuNew_, "SubNew_1", QKeySequence(Qt::Key_F2));
+    suggest_ = AddItem(menuGame_, "MenuSuggest", QKeySequence(Qt::CTRL | Qt::Key_H));
+    undo_ = AddItem(menuGame_, "MenuUndo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    review_ = AddItem(menuGame_, "MenuReview", QKeySequence(Qt::CTRL | Qt::Key_R));
+    menuGame_->addSeparator();
     centre_ = AddItem(menuGame_, "Menu1_1", QKeySequence(Qt::CTRL | Qt::Key_C));
     statistics_ = AddItem(menuGame_, "Menu1_2", QKeySequence(Qt::CTRL | Qt::Key_E));
     menuGame_->addSeparator();
@@ -99,6 +105,9 @@ void MainWindow::BuildMenus() {
         connect(Item(subNew_, i), &QAction::triggered, this, [this, i] { NewGame(static_cast<GameKind>(i)); });
         connect(Item(idioma_, i), &QAction::triggered, this, [this, i] { SwitchLanguage(static_cast<Language>(i)); });
     }
+    connect(suggest_, &QAction::triggered, this, [this] { RunSuggest(this); });
+    connect(undo_, &QAction::triggered, this, [this] { game_.TakeBack(); });
+    connect(review_, &QAction::triggered, this, [this] { RunReview(game_, scale_, this); });
     connect(centre_, &QAction::triggered, this, &MainWindow::Centre);
     connect(exit_, &QAction::triggered, this, &QWidget::close);
     connect(statistics_, &QAction::triggered, this, [this] { RunStatistics(game_, this); });
@@ -133,7 +142,11 @@ void MainWindow::Start() {
     game_.FirstHand();
 }
 
-void MainWindow::Refresh() { table_->Refresh(); }
+void MainWindow::Refresh() {
+    table_->Refresh();
+    suggest_->setEnabled(game_.MaySuggest());
+    undo_->setEnabled(game_.MayTakeBack());
+}
 
 void MainWindow::Recaption() {
     const Language lang = StoredLanguage(store_);
@@ -142,6 +155,9 @@ void MainWindow::Recaption() {
     menuNew_->setTitle(TrQ(Text::MenuNew, lang));
     subNew_[0]->setText(TrQ(Text::MenuPractice, lang));
     subNew_[1]->setText(TrQ(Text::MenuMatch, lang));
+    suggest_->setText(TrQ(Text::MenuSuggest, lang));
+    undo_->setText(TrQ(Text::MenuUndo, lang));
+    review_->setText(TrQ(Text::MenuReview, lang));
     centre_->setText(TrQ(Text::MenuCenter, lang));
     statistics_->setText(TrQ(Text::MenuStatistics, lang));
     exit_->setText(TrQ(Text::MenuExit, lang));

@@ -70,6 +70,9 @@ private:
     QMenu* menuLanguage_ = nullptr;
     QMenu* menuHelp_ = nullptr;
     std::array<QAction*, 2> subNew_{};
+    QAction* suggest_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* review_ = nullptr;
     QAction* centre_ = nullptr;
     QAction* statistics_ = nullptr;
     QAction* exit_ = nullptr;

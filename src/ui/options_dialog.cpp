@@ -104,6 +104,9 @@ void OptionsDialog::BuildControls() {
     command2_[1] = Make<QPushButton>(general, "Command2_1", {72, 56, 13, 13});
     for (QPushButton* b : command2_) b->setAutoDefault(false);
 
+    // The tutor came after the frames had their places: it sits in the free row beside OK and Cancel.
+    check3_ = Make<QCheckBox>(this, "Check3", {16, 196, 209, 17});
+
     command1_[1] = MakeButton(this, {.name = "Command1_1", .place = {312, 192, 73, 25}, .isDefault = true},
                               &OptionsDialog::OkClick);
     // Cancel, Escape and the close box all reject: nothing is stored.
@@ -137,7 +140,9 @@ void OptionsDialog::Caption() {
     for (int i = 0; i < 7; ++i) Item(option1_, i)->setText(tr(Item(kOption1Texts, i)));
     check1_->setText(tr(Text::OptionsHints));
     check2_->setText(tr(Text::OptionsBlocked));
-    for (QAbstractButton* box : {static_cast<QAbstractButton*>(check1_), static_cast<QAbstractButton*>(check2_)})
+    check3_->setText(tr(Text::OptionsTutor));
+    for (QAbstractButton* box : {static_cast<QAbstractButton*>(check1_), static_cast<QAbstractButton*>(check2_),
+                                 static_cast<QAbstractButton*>(check3_)})
         FitCaption(box, scale_.Factor());
     for (QRadioButton* option : option1_) FitCaption(option, scale_.Factor());
     label1_[0]->setText(tr(Text::OptionsLeave));
@@ -169,6 +174,7 @@ void OptionsDialog::Fill() {
     }
     check1_->setChecked(stored.helping);
     check2_->setChecked(stored.blockedEnds);
+    check3_->setChecked(stored.tutor);
     SelectReserve(stored.reserve);
     optionsLoading_ = false;
 }
@@ -218,6 +224,7 @@ OptionChoices OptionsDialog::Chosen() const {
     OptionChoices c;
     c.helping = check1_->isChecked();
     c.blockedEnds = check2_->isChecked();
+    c.tutor = check3_->isChecked();
     c.reserve = reserve_;
     c.scoringType = SelectedScoringType();
     c.target = SelectedTarget();

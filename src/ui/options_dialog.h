@@ -61,6 +61,7 @@ private:
     std::array<QRadioButton*, 3> option2_{};  // targets
     QCheckBox* check1_ = nullptr;
     QCheckBox* check2_ = nullptr;
+    QCheckBox* check3_ = nullptr;  // the tutor
     std::array<QLabel*, 2> label1_{};
     QLabel* label2_ = nullptr;
     std::array<QPushButton*, 2> command2_{};  // "-", "+"

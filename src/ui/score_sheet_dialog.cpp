@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "ui/review_dialog.h"
 #include "ui/score_sheet_accessibility.h"
 #include "ui/ui_style.h"
 #include "ui/window_place.h"
@@ -31,13 +32,14 @@ QRect ScoreSheetDialog::CellRect(int row, int column) {
     return {kFrame.x() + 16 + 56 * column, kFrame.y() + kRowTop + kRowStep * row, 41, 17};
 }
 
-ScoreSheetDialog::ScoreSheetDialog(const Game& game, const WindowScale& scale, QWidget* parent)
-    : QDialog(parent), game_(game), scale_(scale) {
+ScoreSheetDialog::ScoreSheetDialog(Game& game, const WindowScale& scale, QWidget* parent)
+    : QDialog(parent), game_(game), table_(scale), scale_(scale) {
     InstallScoreSheetAccessibility();
-    MakeToolWindow(*this, {145, 281});
+    MakeToolWindow(*this, {145, 313});
     headPlayer_ = MakeHeading(this, "Label3_0", 8);
     headComputer_ = MakeHeading(this, "Label3_1", 64);
     ok_ = MakeButton(this, {.name = "Command1", .place = {8, 248, 129, 25}, .isDefault = true}, &QDialog::hide);
+    review_ = MakeButton(this, {.name = "Command2", .place = {8, 280, 129, 25}}, &ScoreSheetDialog::Review);
     Prepare();
 }
 
@@ -45,11 +47,18 @@ void ScoreSheetDialog::Prepare() {
     const Language lang = game_.Lang();
     setWindowTitle(TrQ(Text::ScoreCaption, lang));
     ok_->setText(TrQ(Text::OkButton, lang));
+    review_->setText(TrQ(Text::ReviewButton, lang));
     headPlayer_->setText(TrQ(Text::ScoreHeadPlayer, lang));
     headComputer_->setText(TrQ(Text::ScoreHeadComputer, lang));
     scale_.LayOut(*this);  // the table's scale at this showing
     CentreOnScreen(*this);
     NotifyScoreSheetChanged(*this);
+}
+
+// Over the sheet, which stays open beneath it; Enter there still presses OK.
+void ScoreSheetDialog::Review() {
+    RunReview(game_, table_, this);
+    ok_->setFocus();
 }
 
 void ScoreSheetDialog::showEvent(QShowEvent* event) {

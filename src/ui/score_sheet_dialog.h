@@ -1,7 +1,8 @@
 #pragma once
 // The score sheet: the running totals of the match, hand by hand, each superseded row struck
 // through. Created once and only ever hidden; it paints the rows the game keeps, and a screen
-// reader hears them as a table (score_sheet_accessibility).
+// reader hears them as a table (score_sheet_accessibility). Its second button opens the coach's
+// review of the match's hands.
 
 #include <QDialog>
 #include <QLabel>
@@ -16,7 +17,7 @@ class ScoreSheetDialog : public QDialog {
     Q_OBJECT
 public:
     // Shown at the table's scale of each showing.
-    ScoreSheetDialog(const Game& game, const WindowScale& scale, QWidget* parent = nullptr);
+    ScoreSheetDialog(Game& game, const WindowScale& scale, QWidget* parent = nullptr);
 
     const Game& GameState() const { return game_; }
     // The scale the window is laid out at now.
@@ -35,12 +36,15 @@ private:
     // Caption, button and headings in the stored language, and the window centred on the screen.
     void Prepare();
     void PaintRows(QPainter& painter) const;
+    void Review();
 
-    const Game& game_;
+    Game& game_;
+    const WindowScale& table_;
     LaidOutScale scale_;
     QLabel* headPlayer_ = nullptr;
     QLabel* headComputer_ = nullptr;
     QPushButton* ok_ = nullptr;
+    QPushButton* review_ = nullptr;
 };
 
 }  // namespace corvanda::ui

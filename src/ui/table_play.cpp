@@ -52,6 +52,17 @@ void TableWidget::Choose(int slot) {
     update();
 }
 
+void TableWidget::ShowSuggestion(const std::optional<Action>& action) {
+    pick_.reset();
+    const int slot = action && action->kind == ActionKind::Lay ? game_.PlayerHand().Find(action->tile.Low, action->tile.High) : 0;
+    if (slot > 0) {
+        std::array<int, 2> places = game_.PlacesFor(slot);
+        Item(places, static_cast<int>(Index(Other(action->side)))) = -1;
+        pick_ = Pick{slot, places, static_cast<int>(Index(action->side))};
+    }
+    update();
+}
+
 void TableWidget::LetGo() {
     if (!pick_) return;
     pick_.reset();

@@ -52,6 +52,9 @@ public:
     std::optional<int> ChosenSide() const;
     bool IsMarked(int cell) const;
     std::optional<int> FocusSlot() const { return focusSlot_; }
+    // Lights a lay the coach suggests with the marks of a chosen tile and its place; nothing, or
+    // an action that is not a lay, puts them out.
+    void ShowSuggestion(const std::optional<Action>& action);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

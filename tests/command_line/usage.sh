@@ -16,6 +16,7 @@ cases=(
   "*|--no-such-option||2|err|'--no-such-option';usage:"
   "tournament|--pairs many||2|err|--pairs takes a whole number;usage:"
   "tournament|--pairings expert-hard,hard-best||2|err|--pairings takes"
+  "coach|--pairing hard||2|err|--pairing takes"
   "soak|--seed 3 --hands||2|err|--hands needs a value"
   "record_result|settings.ini||2|err|missing <outcome>"
   "make_icons|||2|err|missing <folder>"

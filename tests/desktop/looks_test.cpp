@@ -1,18 +1,25 @@
 // What the windows look like on the screen of a desktop: readable captions, message boxes in the
-// game's dialog look, statistics figures inside their cells.
+// game's dialog look, statistics figures inside their cells, the review's texts whole.
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "desktop.h"
+#include "game/coach_words.h"
 #include "support/setup.h"
 #include "ui/options_dialog.h"
+#include "ui/review_dialog.h"
+#include "ui/suggest_dialog.h"
 #include "ui/statistics_dialog.h"
 #include "ui/pixels.h"
 #include "ui/ui_style.h"
@@ -209,6 +216,179 @@ INSTANTIATE_TEST_SUITE_P(
                       FigureCase{"WinsAtTheLimit", {"5000", "0", "5000", "0", "5000", "0"}},
                       FigureCase{"NearlyHalf", {"5000", "4999", "4999", "5000", "4998", "4999"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The review: the whole window on the screen, and no text cut, at the sizes and in the
+// languages, for the widest words each place may have to hold.
+
+struct ReviewLookCase {
+    const char* name;
+    const char* language;
+    const char* size;
+};
+
+class ReviewLook : public WindowTest, public ::testing::WithParamInterface<ReviewLookCase> {};
+
+// Every move as the list may name it, "(exact)" after it or not.
+std::vector<QString> MoveNames(Language lang, bool exact) {
+    std::vector<QString> names;
+    std::vector<Action> actions = {{ActionKind::Draw, {}, Side::Left}, {ActionKind::Pass, {}, Side::Left}};
+    for (std::uint8_t low = 0; low <= 6; ++low)
+        for (std::uint8_t high = low; high <= 6; ++high)
+            for (const Side side : {Side::Left, Side::Right}) actions.push_back({ActionKind::Lay, {low, high}, side});
+    for (const Action& a : actions)
+        names.push_back(ToQString(ActionName(a, lang)) + (exact ? TrQ(Text::ReviewExact, lang) : QString()));
+    return names;
+}
+
+// The widest texts of each column: who, the move, the best move, the loss (at most all of a
+// chance), the mark.
+std::array<std::vector<QString>, 5> WidestCells(Language lang) {
+    std::vector<QString> marks;
+    for (const Mark m : {Mark::None, Mark::Doubtful, Mark::Mistake, Mark::Blunder})
+        marks.push_back(ToQString(std::string(MarkWord(m, lang))));
+    return {std::vector<QString>{"P1", "Com"}, MoveNames(lang, true), MoveNames(lang, false),
+            std::vector<QString>{ToQString(LossText(1.0, lang))}, marks};
+}
+
+void ExpectColumnsHoldTheirTexts(QTreeWidget& rows, Language lang) {
+    const int margins = 2 * (rows.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &rows) + 1);
+    const QFontMetrics metrics(rows.font());
+    // The last column has what the others leave, with room kept for a scroll bar.
+    int left = rows.viewport()->width();
+    if (!rows.verticalScrollBar()->isVisible())
+        left -= rows.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &rows);
+    const auto widest = WidestCells(lang);
+    for (int c = 0; c < 5; ++c) {
+        const int room = c < 4 ? rows.header()->sectionSize(c) : left;
+        left -= c < 4 ? room : 0;
+        const QString head = rows.headerItem()->text(c);
+        EXPECT_LE(QFontMetrics(rows.header()->font()).horizontalAdvance(head) + margins, room) << head.toStdString();
+        for (const QString& text : widest[static_cast<std::size_t>(c)])
+            EXPECT_LE(metrics.horizontalAdvance(text) + margins, room) << text.toStdString();
+    }
+}
+
+// The figures at their widest: a match's worth of chance given up, and luck below zero.
+void ExpectFiguresWhole(const ReviewDialog& review, Language lang) {
+    const auto fill = [lang](Text pattern) { return ToQString(Fill(Tr(pattern, lang), {{"loss", LossText(-8.888, lang)}})); };
+    for (const char* group : {"HandFigure_%1", "WholeFigure_%1"})
+        for (int k = 0; k < 3; ++k) {
+            const auto* label = review.findChild<QLabel*>(QString(group).arg(k));
+            ASSERT_NE(label, nullptr);
+            const Text pattern = Item(std::array{Text::ReviewGivenUp, Text::ReviewComputerGivenUp, Text::ReviewLuck}, k);
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(fill(pattern)), label->width()) << group << k;
+        }
+    for (const QLabel* label : review.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->wordWrap()) continue;
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+    }
+    const auto* rating = review.findChild<QLabel*>("WholeFigure_3");
+    for (const Rating r : {Rating::Novice, Rating::Beginner, Rating::Casual, Rating::Intermediate, Rating::Advanced,
+                           Rating::Expert}) {
+        const QString words = ToQString(Fill(Tr(Text::ReviewRating, lang), {{"n", std::string(RatingWord(r, lang))}}));
+        EXPECT_LE(rating->fontMetrics().horizontalAdvance(words), rating->width()) << words.toStdString();
+    }
+}
+
+// A practice kept for long has its hundredth hand.
+void ExpectHandChoiceWhole(const QComboBox& hands, Language lang) {
+    QStyleOptionComboBox option;
+    option.initFrom(&hands);
+    const QRect field =
+        hands.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &hands);
+    const QString widest = ToQString(Fill(Tr(Text::ReviewHand, lang), {{"n", "100"}}));
+    EXPECT_LE(hands.fontMetrics().horizontalAdvance(widest), field.width()) << widest.toStdString();
+}
+
+TEST_P(ReviewLook, WhollyOnTheScreenWithNothingCut) {
+    store.Write(section::Options, key::Language, GetParam().language);
+    Start();
+    ASSERT_TRUE(WaitFramed(*window));
+    window->findChild<QAction*>(GetParam().size)->trigger();
+    ASSERT_TRUE(WaitFramed(*window));
+    game().PlayAction({ActionKind::Lay, {1, 5}, Side::Left});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game().AcceptsInput(); }, 5000));
+    const Language lang = game().Lang();
+    bool seen = false;
+    OnModal([&](QWidget* modal) {
+        auto* review = qobject_cast<ReviewDialog*>(modal);
+        seen = review && WaitFramed(*review) && QTest::qWaitFor([review] { return review->Weighed(); }, 60000);
+        if (seen) {
+            EXPECT_TRUE(FreeArea().contains(FrameOf(*review))) << FrameOf(*review).width() << "x" << FrameOf(*review).height();
+            EXPECT_EQ(review->width(), qRound(520 * window->Scale().Factor()));
+            ExpectColumnsHoldTheirTexts(*review->Rows(), lang);
+            ExpectFiguresWhole(*review, lang);
+            ExpectHandChoiceWhole(*review->Hands(), lang);
+            const auto* ok = review->findChild<QPushButton*>("Command1");
+            EXPECT_LE(ok->fontMetrics().horizontalAdvance(ok->text()), ok->width());
+        }
+        modal->close();
+    });
+    RunReview(game(), window->Scale(), window.get());
+    EXPECT_TRUE(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ReviewLook,
+                         ::testing::Values(ReviewLookCase{"Spanish100", "0", "Size_100"},
+                                           ReviewLookCase{"English100", "1", "Size_100"},
+                                           ReviewLookCase{"Spanish200", "0", "Size_200"},
+                                           ReviewLookCase{"English200", "1", "Size_200"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The suggestion: the whole window on the screen, and every column holding the widest text it
+// may have to, at the sizes and in the languages.
+
+class SuggestLook : public WindowTest, public ::testing::WithParamInterface<ReviewLookCase> {};
+
+void ExpectSuggestColumnsWhole(QTreeWidget& rows, Language lang) {
+    const int margins = 2 * (rows.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &rows) + 1);
+    const QFontMetrics metrics(rows.font());
+    int used = 0;
+    for (int c = 0; c < rows.columnCount(); ++c) {
+        const int room = rows.header()->sectionSize(c);
+        used += room;
+        const QString head = rows.headerItem()->text(c);
+        EXPECT_LE(QFontMetrics(rows.header()->font()).horizontalAdvance(head) + margins, room) << head.toStdString();
+        const bool last = c + 1 == rows.columnCount();
+        const std::vector<QString> widest = c == 0 ? MoveNames(lang, false)
+                                             : last ? std::vector<QString>{ToQString(LossText(1.0, lang))}
+                                                    : std::vector<QString>{ToQString(ChanceText(1.0, lang))};
+        for (const QString& text : widest) EXPECT_LE(metrics.horizontalAdvance(text) + margins, room) << text.toStdString();
+    }
+    EXPECT_LE(used, rows.viewport()->width()) << "no column runs past the list";
+}
+
+TEST_P(SuggestLook, WhollyOnTheScreenWithNothingCut) {
+    store.Write(section::Options, key::Language, GetParam().language);
+    Start();
+    ASSERT_TRUE(WaitFramed(*window));
+    window->findChild<QAction*>(GetParam().size)->trigger();
+    ASSERT_TRUE(WaitFramed(*window));
+    SetMatchActive(game(), true);  // a match: the widest list, with the match's column
+    const Language lang = game().Lang();
+    bool seen = false;
+    OnModal([&](QWidget* modal) {
+        auto* suggest = qobject_cast<SuggestDialog*>(modal);
+        seen = suggest && WaitFramed(*suggest);
+        if (seen) {
+            EXPECT_TRUE(FreeArea().contains(FrameOf(*suggest)));
+            EXPECT_EQ(suggest->Rows()->columnCount(), 4);
+            ExpectSuggestColumnsWhole(*suggest->Rows(), lang);
+            for (const auto* button : suggest->findChildren<QPushButton*>())
+                EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width());
+        }
+        modal->close();
+    });
+    RunSuggest(window.get());
+    EXPECT_TRUE(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SuggestLook,
+                         ::testing::Values(ReviewLookCase{"Spanish100", "0", "Size_100"},
+                                           ReviewLookCase{"English100", "1", "Size_100"},
+                                           ReviewLookCase{"Spanish200", "0", "Size_200"},
+                                           ReviewLookCase{"English200", "1", "Size_200"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace corvanda::ui::testing

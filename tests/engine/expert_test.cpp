@@ -11,18 +11,11 @@
 #include "computer/expert.h"
 #include "computer/table_view.h"
 #include "support/game_fixture.h"
+#include "support/hand_views.h"
 #include "support/seeded_random.h"
 
 namespace corvanda::testing {
 namespace {
-
-std::uint32_t Mask(const Tiles& tiles) {
-    std::uint32_t m = 0;
-    for (auto [l, h] : tiles) m |= 1u << (TileNumber(l, h) - 1);
-    return m;
-}
-
-std::string Name(Tile t) { return std::to_string(t.Low) + "-" + std::to_string(t.High); }
 
 // Every field of the view, for comparing two of them.
 std::string Describe(const TableView& v) {
@@ -197,55 +190,26 @@ TEST_F(ExpertGame, DrawsOnlyWhenNothingFitsAndKeepsItsOwnStatistics) {
 
 struct ChoiceCase {
     const char* name;
-    int endLeft, endRight;
-    Tiles own;
-    Tiles board;
-    int otherCount;
-    int drawsLeft;
-    HandClues::Values otherExcluded;  // what every tile of the other hand cannot carry
+    ViewSpec view;
     ExpertRules rules;
     Tile tile;
     Side side;
 };
 
-TableView View(const ChoiceCase& c) {
-    TableView v;
-    v.own = MakeHand(c.own);
-    v.endLeft = c.endLeft;
-    v.endRight = c.endRight;
-    v.onBoard = Mask(c.board);
-    v.otherCount = c.otherCount;
-    v.boneyardCount = 28 - static_cast<int>(c.own.size() + c.board.size()) - c.otherCount;
-    v.drawsLeft = c.drawsLeft;
-    v.otherClues.Reset(c.otherCount);
-    v.otherClues.Exclude(c.otherExcluded);
-    return v;
-}
-
-// A match to 101 at the given totals.
-ExpertRules MatchAt(int myTotal, int otherTotal) {
-    ExpertRules r;
-    r.match = true;
-    r.myTotal = myTotal;
-    r.otherTotal = otherTotal;
-    r.target = 101;
-    return r;
-}
-
-ExpertRules OnTheLine() { return MatchAt(100, 100); }
-
 const ChoiceCase kChoices[] = {
     // Its last tile, fitting either end: it goes out.
-    {"LastTileGoesOut", 5, 2, {{2, 5}}, {{5, 6}, {2, 6}}, 5, 10, 0, {}, T(2, 5), Side::Left},
+    {"LastTileGoesOut", {5, 2, {{2, 5}}, {{5, 6}, {2, 6}}, 5, 10, 0}, {}, T(2, 5), Side::Left},
     // Every other 6 is on the board: the double first keeps the 6 open for the 6-1, a sure way out;
     // the 6-1 first would strand the double.
-    {"DoubleFirstIsASureWayOut", 6, 3, {{6, 1}, {6, 6}}, {{0, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {0, 3}}, 5, 6, 0,
+    {"DoubleFirstIsASureWayOut", {6, 3, {{6, 1}, {6, 6}}, {{0, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {0, 3}}, 5, 6, 0},
      {}, T(6, 6), Side::Left},
     // The person passed on 2 and 5 and no draw is left: the 4-5 leaves 2 and 5, the person must
     // pass, and so must the computer with its 4-0: blocked, and its 4 pips beat any two tiles the
     // person can hold. The 0-4 would let the person play on.
-    {"BlocksWhenTheBlockWins", 2, 4, {{4, 5}, {0, 4}}, {{0, 0}, {0, 1}, {1, 1}, {0, 3}, {1, 3}, {2, 6}, {4, 6}}, 2, 0,
-     HandClues::Bit(2) | HandClues::Bit(5), OnTheLine(), T(4, 5), Side::Right},
+    {"BlocksWhenTheBlockWins",
+     {2, 4, {{4, 5}, {0, 4}}, {{0, 0}, {0, 1}, {1, 1}, {0, 3}, {1, 3}, {2, 6}, {4, 6}}, 2, 0,
+      static_cast<HandClues::Values>(HandClues::Bit(2) | HandClues::Bit(5))},
+     OnTheLine(), T(4, 5), Side::Right},
 };
 
 void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
@@ -257,9 +221,11 @@ TEST_P(ExpertChoice, TakesTheLayThatWins) {
     for (unsigned seed = 1; seed <= 5; ++seed) {
         SeededRandom random(seed);
         Expert expert;
-        const ExpertPlay play = expert.Choose(View(c), c.rules, random);
+        const ExpertPlay play = expert.Choose(ViewOf(c.view), c.rules, random);
         EXPECT_EQ(Name(play.tile), Name(c.tile)) << "seed " << seed;
-        if (c.endLeft != c.endRight && !(c.tile.Carries(c.endLeft) && c.tile.Carries(c.endRight))) {
+        const int left = c.view.endLeft;
+        const int right = c.view.endRight;
+        if (left != right && !(c.tile.Carries(left) && c.tile.Carries(right))) {
             EXPECT_EQ(play.side, c.side) << "seed " << seed;
         }
     }
@@ -271,28 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExpertChoice, ::testing::ValuesIn(kChoices),
 // ---- In a match the hand is weighed by what it does to the match: on the line (either side
 // wins the match with the hand) only winning it counts; far from the target the odds grow about
 // evenly with the points. In practice winning the hand counts, the points only between lays
-// that win it as often. A late position where the two part
-// ways: the unseen tiles are 1-1, 1-2 and 6-6, two in the person's hand and one in the boneyard,
-// with no draw left; the ends are 2 and 6, and the computer holds 0-2 and 4-6.
-//  - The 0-2 on the 2 keeps the 4-6 for the 6, which only the 6-6 can cover, leaving a 6: a sure
-//    win. Holding 1-1 and 1-2 the person cannot lay, 5 points; else they lay the 6-6 and keep
-//    the 1-1 or the 1-2, 2 or 3. A mean of 3.3.
-//  - The 4-6 on the 6 keeps the 0-2 for the 2. Holding 1-1 and 6-6 the person cannot lay, and
-//    the computer goes out: 14. Holding 1-2 and 6-6, the 1-2 covers the 2, neither can lay, and
-//    the hand closes on the computer's 2 pips against their 12: 12. Holding 1-1 and 1-2 they lay
-//    both and go out: 2 lost. Two hands won in three, a mean of 8.
-
-TableView LatePosition() {
-    const Tiles own = {{0, 2}, {4, 6}};
-    const Tiles unseen = {{1, 1}, {1, 2}, {6, 6}};
-    Tiles board;
-    for (int low = 0; low <= 6; ++low)
-        for (int high = low; high <= 6; ++high)
-            if (std::ranges::find(own, std::pair{low, high}) == own.end() &&
-                std::ranges::find(unseen, std::pair{low, high}) == unseen.end())
-                board.push_back({low, high});
-    return View({"", 2, 6, own, board, 2, 0, 0, {}, {}, Side::Left});
-}
+// that win it as often. The position is LatePosition's (support/hand_views.h).
 
 struct MatchCase {
     const char* name;

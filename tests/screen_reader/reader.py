@@ -65,12 +65,21 @@ def texts(obj, depth=4):
     return said
 
 
+def outline(obj, depth=4):
+    """Roles and names down the tree, for a failure's message."""
+    said = "%s %r" % (obj.getRoleName(), obj.name)
+    if depth > 0 and obj.childCount:
+        said += " [" + ", ".join(outline(c, depth - 1) for c in children(obj)) + "]"
+    return said
+
+
 class Player:
     def __init__(self):
         self.failures = []
         self.heard = []  # every window's words, in order
         self.sheets = []  # every score sheet's rows as read through its table: [(value, struck) per column]
         self.struck_heard = 0
+        self.hints = []  # the rows of each suggestion read
         self.sheet_closed = 0  # where in the events the last score sheet closed
         self.app = None
         self._table = None
@@ -239,6 +248,35 @@ class Player:
                 return True
         return False
 
+    def read_hint(self):
+        """Ctrl+H on the person's turn: the suggestion window, each row heard whole as move,
+        chance and loss, best first; Escape plays nothing."""
+        names = [t.name for t in children(self.hand())]
+        key("ctrl+h")
+        dialog = None
+        for _ in range(100):
+            pump(0.02)
+            dialog = self.open_dialog()
+            if dialog:
+                break
+        self.check(dialog is not None and dialog.name == "Sugerir jugada",
+                   "the suggestion window opened (%s)" % (dialog.name if dialog else None))
+        if dialog is None:
+            return
+        rows = find(dialog, "tree") or find(dialog, "tree table")
+        cells = [c.name for c in children(rows)] if rows else []
+        spoken = [c for c in cells if re.fullmatch(r".+, \d+ % de ganar, pierde \d+,\d", c)]
+        self.hints.append(spoken)
+        self.check(spoken, "the suggestion's rows are heard as move, chance and loss (%s; the window: %s)"
+                   % (cells, outline(dialog)))
+        self.check(not spoken or spoken[0].endswith("pierde 0,0"), "the first row gives up nothing (%s)" % spoken[:1])
+        key("Escape")
+        for _ in range(100):
+            pump(0.02)
+            if self.open_dialog() is None:
+                break
+        self.check([t.name for t in children(self.hand())] == names, "Cancel played nothing")
+
     def move(self):
         tiles = children(self.hand())
         names = [t.name for t in tiles]
@@ -291,6 +329,9 @@ def play_match():
                 break
 
             continue
+        if not player.hints and any(t.description == CAN_PLAY for t in children(player.hand())):
+            player.read_hint()
+            continue
         start = len(events)
         player.move()
         if player.computer_heard(start):
@@ -305,5 +346,8 @@ def play_match():
     for sheet in player.sheets:
         print("sheet: " + " | ".join(", ".join("%d%s" % (v, " (struck)" if s else "") for v, s in row)
                                      for row in sheet))
+    player.check(player.hints, "a suggestion was read")
+    for rows in player.hints:
+        print("hint: " + " | ".join(rows))
     print("computer moves heard: %d; events: %d" % (computer_moves, len(events)))
     return player.failures

@@ -52,16 +52,22 @@ TEST_F(MainWindowTest, MenuShortcuts) {
         {"SubNew_0", QKeySequence(Qt::SHIFT | Qt::Key_F2)}, {"SubNew_1", QKeySequence(Qt::Key_F2)},
         {"Menu1_1", QKeySequence(Qt::CTRL | Qt::Key_C)},    {"Menu1_2", QKeySequence(Qt::CTRL | Qt::Key_E)},
         {"Menu1_4", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"MenuSuggest", QKeySequence(Qt::CTRL | Qt::Key_H)}, {"MenuUndo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {"MenuReview", QKeySequence(Qt::CTRL | Qt::Key_R)},
     };
     for (const auto& [name, keys] : cases) {
         ASSERT_NE(ItemNamed(*window, name), nullptr) << name;
         EXPECT_EQ(ItemNamed(*window, name)->shortcut(), keys) << name;
     }
-    // The game menu: New, Centre, Statistics, a separator, Exit.
+    // The game menu: New, the coach's Suggest, Undo and Review, a separator, Centre, Statistics, a
+    // separator, Exit.
     const QList<QAction*> game = MenuNamed(*window, "Menu_Juego")->actions();
-    ASSERT_EQ(game.size(), 5);
-    EXPECT_TRUE(game[3]->isSeparator());
-    EXPECT_EQ(game[4], ItemNamed(*window, "Menu1_4"));
+    ASSERT_EQ(game.size(), 9);
+    EXPECT_EQ(game[1], ItemNamed(*window, "MenuSuggest"));
+    EXPECT_TRUE(game[4]->isSeparator());
+    EXPECT_EQ(game[5], ItemNamed(*window, "Menu1_1"));
+    EXPECT_TRUE(game[7]->isSeparator());
+    EXPECT_EQ(game[8], ItemNamed(*window, "Menu1_4"));
 }
 
 struct CaptionCase {

@@ -141,6 +141,7 @@ struct LanguageCase {
     QString ok;
     QString notice;
     QString sheetCaption;
+    QString review;
 };
 
 class ModalWindows : public WindowTest, public ::testing::WithParamInterface<LanguageCase> {
@@ -203,8 +204,8 @@ TEST_P(ResultWindow, AnnouncesTheOutcomeWithTwoEqualFaces) {
     EXPECT_TRUE(seen);
 }
 
-const LanguageCase kSpanish{"0", "Aceptar", "Pido una ficha", "Puntaje"};
-const LanguageCase kEnglish{"1", "O.K.", "I take a piece", "Score"};
+const LanguageCase kSpanish{"0", "Aceptar", "Pido una ficha", "Puntaje", "Análisis"};
+const LanguageCase kEnglish{"1", "O.K.", "I take a piece", "Score", "Review"};
 
 INSTANTIATE_TEST_SUITE_P(Languages, ModalWindows, ::testing::Values(kSpanish, kEnglish));
 INSTANTIATE_TEST_SUITE_P(
@@ -309,10 +310,16 @@ TEST_P(ScoreSheetTest, ShowsTheRowsOfTheMatchAndStrikesTheOldOnes) {
     WinTheHand([&](QWidget* modal) {
         sheet = modal;
         EXPECT_EQ(modal->windowTitle(), GetParam().sheetCaption);
-        ExpectToolWindow(*modal, {145, 281});
+        ExpectToolWindow(*modal, {145, 313});
         ExpectChildren(*modal, {{"Label3_0", {16, 32, 57, 17}, "P1"},
                                 {"Label3_1", {72, 32, 57, 17}, "Com"},
                                 {"Command1", {8, 248, 129, 25}, GetParam().ok}});
+        // The review's button below OK, one button row down, and not the default.
+        const auto* review = modal->findChild<QPushButton*>("Command2");
+        ASSERT_NE(review, nullptr);
+        EXPECT_EQ(review->geometry(), QRect(8, 280, 129, 25));
+        EXPECT_EQ(review->text(), GetParam().review);
+        EXPECT_FALSE(review->isDefault());
         EXPECT_TRUE(HasColour(Region(*modal, row0), kSheetRed));
         EXPECT_FALSE(HasColour(Region(*modal, row1), kSheetRed));
         EXPECT_FALSE(HasColour(Region(*modal, strike0), Qt::black));
@@ -365,14 +372,16 @@ TEST_P(ScoreSheetTest, IsHeardAsATableOfItsRows) {
         ASSERT_NE(table, nullptr);
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(modal);
         EXPECT_EQ(face->role(), QAccessible::Dialog);
-        // The headings, the table, the button.
-        ASSERT_EQ(face->childCount(), 4);
+        // The headings, the table, the buttons.
+        ASSERT_EQ(face->childCount(), 5);
         EXPECT_EQ(face->child(0)->text(QAccessible::Name), "P1");
         EXPECT_EQ(face->child(1)->text(QAccessible::Name), "Com");
         EXPECT_EQ(face->child(2), table);
         EXPECT_EQ(face->child(3)->text(QAccessible::Name), GetParam().ok);
         EXPECT_EQ(face->indexOfChild(table), 2);
         EXPECT_EQ(face->indexOfChild(face->child(3)), 3);
+        EXPECT_EQ(face->child(4)->text(QAccessible::Name), GetParam().review);
+        EXPECT_EQ(face->indexOfChild(face->child(4)), 4);
         EXPECT_EQ(table->parent(), face);
         EXPECT_EQ(table->text(QAccessible::Name), GetParam().sheetCaption);
         QAccessibleTableInterface* grid = table->tableInterface();
@@ -464,7 +473,8 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonsCase{"Notice", [](MainWindow& w) { w.ShellPort().ShowNotice("Paso"); }, {{"Command1", true}}},
         ButtonsCase{"Result", [](MainWindow& w) { w.ShellPort().ShowMatchResult({true, 101, 40}); },
                     {{"Command1", true}}},
-        ButtonsCase{"ScoreSheet", [](MainWindow& w) { w.ShellPort().ShowScoreSheet(); }, {{"Command1", true}}},
+        ButtonsCase{"ScoreSheet", [](MainWindow& w) { w.ShellPort().ShowScoreSheet(); },
+                    {{"Command1", true}, {"Command2", false}}},
         ButtonsCase{"Options", [](MainWindow& w) { RunOptions(w.GameState(), &w); },
                     {{"Command1_1", true}, {"Command1_0", false}}},
         ButtonsCase{"Styles", [](MainWindow& w) { RunStyles(w.GameState(), &w); },
