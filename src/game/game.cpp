@@ -40,11 +40,14 @@ bool Game::ConfirmExit() {
            Answer::Yes;
 }
 
-void Game::LoadStyleFaces(int style) { faceStyle_ = (style >= 0 && style < kTileStyles) ? style : 2; }
+// A style read from outside the ten draws as marble, the stored default.
+void Game::LoadStyleFaces(TileStyle style) {
+    faceStyle_ = Index(style) < kTileStyles.size() ? style : TileStyle::Marble;
+}
 
 // Laid cells keep their value and orientation; they are painted from the faces in force, so
 // loading the new faces is the whole redraw.
-void Game::ApplyTileStyle(int style) {
+void Game::ApplyTileStyle(TileStyle style) {
     Command command(*this);
     LoadStyleFaces(style);
 }

@@ -67,11 +67,11 @@ public:
     void DrawButtonClick();
     void NewGame(GameKind kind);
     void SwitchLanguage(Language language);
-    void LoadStyleFaces(int style);
+    void LoadStyleFaces(TileStyle style);
     // The style window's OK. A picture style in a match not scored per tile gives up the match
     // for one scored per tile, once the person confirms; false when refused. `beforeNewHand` runs
     // just before the new hand is dealt (the window hides itself).
-    bool ChooseTileStyle(int style, const std::function<void()>& beforeNewHand = {});
+    bool ChooseTileStyle(TileStyle style, const std::function<void()>& beforeNewHand = {});
     // The options window's OK: the hints box takes effect at once; everything else, when
     // `changed`, only after the person confirms giving up the game in play (false when refused).
     bool ApplyOptions(const OptionChoices& choices, bool changed, const std::function<void()>& beforeNewHand = {});
@@ -103,7 +103,7 @@ public:
     std::span<const std::uint8_t> HintSlots() const { return {hintSlots_.begin(), hintSlots_.end()}; }  // marker k stands behind slot HintSlots()[k-1]
     DrawButtonState DrawButton() const { return drawButton_; }
     bool ComputerRevealed() const { return computerRevealed_; }  // its tiles face up while a hand is scored
-    int FaceStyle() const { return faceStyle_; }                 // the style the faces are drawn in
+    TileStyle FaceStyle() const { return faceStyle_; }           // the style the faces are drawn in
     long HandsDealt() const { return handsDealt_; }              // since the program started
     // The two cells of the tile the computer laid last, until the person's next move; -1 when none.
     const std::array<int, 2>& LastComputerCells() const { return lastComputerCells_; }
@@ -135,7 +135,7 @@ private:
 
     // ---- Drawing and passing
     bool ComputerDraws();  // true when a tile was drawn, false when the allowance is used up
-    void ApplyTileStyle(int style);
+    void ApplyTileStyle(TileStyle style);
 
     // ---- Board
     void ResetBoard();
@@ -207,7 +207,7 @@ private:
     SlotList hintSlots_;
     DrawButtonState drawButton_ = DrawButtonState::Draw;
     bool computerRevealed_ = false;
-    int faceStyle_ = 2;
+    TileStyle faceStyle_ = TileStyle::Marble;
 
     long handsDealt_ = 0;
     std::array<int, 2> lastComputerCells_{-1, -1};

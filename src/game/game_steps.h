@@ -16,7 +16,7 @@ public:
     void BeginHand() { g_.BeginHand(); }
     Seat PlaceOpeningTile() { return g_.PlaceOpeningTile(); }
     bool ComputerDraws() { return g_.ComputerDraws(); }
-    void ApplyTileStyle(int style) { g_.ApplyTileStyle(style); }
+    void ApplyTileStyle(TileStyle style) { g_.ApplyTileStyle(style); }
     void ResetBoard() { g_.ResetBoard(); }
     EndValues FindEndValues() const { return g_.FindEndValues(); }
     int FindFreeCell(Side side) const { return g_.FindFreeCell(side); }

@@ -164,7 +164,7 @@ void TableWidget::PaintHandFrames(QPainter& painter) const {
 }
 
 void TableWidget::PaintHands(QPainter& painter, qreal ratio) const {
-    const int style = game_.FaceStyle();
+    const TileStyle style = game_.FaceStyle();
     const Hand& player = game_.PlayerHand();
     for (int s = 1; s <= player.Count(); ++s) {
         Blit(painter, PlayerHalfPlace(2 * s - 1), kCellSize, kCellSize, art::Face(style, player[s].Low, false, ratio));

@@ -105,7 +105,7 @@ inline std::string PaintedState(const Game& g) {
     for (const auto& row : m.Sheet().rows) s += " r" + std::to_string(row.player) + "," + std::to_string(row.computer) + (row.shown ? "+" : "-");
     for (const bool struck : m.Sheet().struck) s += struck ? 'x' : '.';
     put(g.ComputerRevealed());
-    put(g.FaceStyle());
+    put(static_cast<long>(Index(g.FaceStyle())));
     put(g.LastComputerCells()[0]);
     put(g.LastComputerCells()[1]);
     for (std::size_t v = 0; v < 7; ++v) s += " " + std::to_string(p.Played()[v]) + "/" + std::to_string(p.OnBoard()[v]);
@@ -266,7 +266,7 @@ private:
         const bool ahogo = changed ? person_.Pick(2) == 1 : AhogoOn(store_);
         const int reserve = changed ? 1 + static_cast<int>(person_.Pick(5)) : -1;
         int type = storedType;
-        if (changed && match) type = TileStyle(store_) >= 5 ? (person_.Pick(2) ? 2 : storedType) : static_cast<int>(person_.Pick(3));
+        if (changed && match) type = IsPictureStyle(StoredTileStyle(store_)) ? (person_.Pick(2) ? 2 : storedType) : static_cast<int>(person_.Pick(3));
         const int target = changed && match ? static_cast<int>(person_.Pick(3)) : GameToChoice(store_, static_cast<Scoring>(type));
         const int difficulty = changed ? 1 + static_cast<int>(person_.Pick(levels_))
                                        : static_cast<int>(ToWhole(DifficultyText(store_), 1, levels_).value_or(1));
@@ -286,9 +286,9 @@ private:
 
     // The style window on OK (or Cancel), with the rule for picture styles in a match.
     void ChangeStyle() {
-        const int style = static_cast<int>(person_.Pick(10));
+        const TileStyle style = kTileStyles.at(person_.Pick(10));
         const bool pressedOk = person_.Pick(4) != 0;
-        Event("style " + std::to_string(style) + " " + std::to_string(pressedOk));
+        Event("style " + std::to_string(Index(style)) + " " + std::to_string(pressedOk));
         if (!pressedOk) return;
         game_.ChooseTileStyle(style);
     }

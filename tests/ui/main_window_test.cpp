@@ -125,7 +125,7 @@ TEST_F(MainWindowTest, LanguageItemRecaptionsAtOnce) {
 TEST_F(MainWindowTest, TablePaintsTheDealtHandAndTheOpeningTile) {
     store.Write(section::Options, key::Helping, "1");
     Start({7});  // the person's draw takes 0-6
-    const int style = game().FaceStyle();
+    const TileStyle style = game().FaceStyle();
     const auto face = [&](int value) { return Over(art::Face(style, value, false, 1.0), {20, 20}, kTableGreen); };
     const QImage faceDown = Over(art::FaceDown(1.0), {40, 20}, kTableGreen);
     const QImage green = Over(QPixmap(), {40, 20}, kTableGreen);
