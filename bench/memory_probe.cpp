@@ -80,7 +80,7 @@ private:
 
     bool DragAFittingTile() {
         for (int s = 1; s <= game_.PlayerHand().Count(); ++s)
-            for (int c = 0; c <= game_.LastCell(); ++c)
+            for (Cell c{0}; c <= game_.LastCell(); ++c)
                 if (game_.DragEnter(2 * s, c) == DragSign::Drop) {
                     Drag(2 * s - static_cast<int>(random_.Pick(2)), c);
                     return true;
@@ -88,9 +88,9 @@ private:
         return false;
     }
 
-    void Drag(int picture, int cell) {
+    void Drag(int picture, Cell cell) {
         ui::TableWidget& table = *window_.Table();
-        const BoardCell& target = game_.Cells()[static_cast<std::size_t>(cell)];
+        const BoardCell& target = Item(game_.Cells(), cell);
         QTest::mousePress(&table, Qt::LeftButton, {}, CentreOf(PlayerHalfPlace(picture)));
         QTest::mouseMove(&table, CentreOf({target.Left, target.Top}));
         QTest::mouseRelease(&table, Qt::LeftButton, {}, CentreOf({target.Left, target.Top}));

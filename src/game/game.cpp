@@ -53,7 +53,7 @@ void Game::ApplyTileStyle(TileStyle style) {
 }
 
 void Game::ForgetComputerTurn() {
-    lastComputerCells_ = {-1, -1};
+    lastComputerCells_ = {kNoCell, kNoCell};
     lastComputerTurn_ = {};
 }
 
@@ -71,7 +71,7 @@ void Game::LayTile(Side side, Tile tile) {
 void Game::SetUp(const Position& position) {
     Command command(*this);
     position_ = position;
-    if (board_.LastCell() > 5) return;
+    if (board_.LastCell() > Cell{5}) return;
     board_.LayOpening(Tile{static_cast<std::uint8_t>(position.End(Side::Left)),
                            static_cast<std::uint8_t>(position.End(Side::Right)), 0});
 }

@@ -27,7 +27,7 @@ namespace corvanda {
 
 // An arm's open end: the board's cell that shows it and the position's value.
 struct ArmEnd {
-    int cell = -1;
+    Cell cell = kNoCell;
     int value = 0;
 };
 
@@ -81,32 +81,32 @@ public:
     bool ConfirmExit();
 
     // ---- The person's move: picture is a hand half 1..40, cell a board cell
-    DragSign DragEnter(int picture, int cell) const;
-    void DragDrop(int picture, int cell);
+    DragSign DragEnter(int picture, Cell cell) const;
+    void DragDrop(int picture, Cell cell);
     // Where the person's tile in `slot` may be laid: for each arm (by Side), the first cell of its
-    // free place when the tile fits its end, else -1.
-    std::array<int, 2> PlacesFor(int slot) const;
+    // free place when the tile fits its end, else kNoCell.
+    std::array<Cell, 2> PlacesFor(int slot) const;
     // The pause after the person's move is over: the computer's turn.
     void Timer1Tick();
 
     // ---- Reading the state
     const Board& GetBoard() const { return board_; }
-    bool IsOnLeftArm(int cell) const { return board_.IsOnLeftArm(cell); }
+    bool IsOnLeftArm(Cell cell) const { return board_.IsOnLeftArm(cell); }
     ArmEnd FindArmEnd(Side side) const { return {board_.EndCell(side), position_.End(side)}; }
     const Position& GetPosition() const { return position_; }
     const Match& GetMatch() const { return match_; }
     const Hand& PlayerHand() const { return position_.HandOf(Seat::Person); }
     const Hand& ComputerHand() const { return position_.HandOf(Seat::Computer); }
     std::span<const BoardCell> Cells() const { return board_.Cells(); }
-    int LastCell() const { return board_.LastCell(); }
+    Cell LastCell() const { return board_.LastCell(); }
     int HintCount() const { return hintCount_; }
     std::span<const std::uint8_t> HintSlots() const { return {hintSlots_.begin(), hintSlots_.end()}; }  // marker k stands behind slot HintSlots()[k-1]
     DrawButtonState DrawButton() const { return drawButton_; }
     bool ComputerRevealed() const { return computerRevealed_; }  // its tiles face up while a hand is scored
     TileStyle FaceStyle() const { return faceStyle_; }           // the style the faces are drawn in
     long HandsDealt() const { return handsDealt_; }              // since the program started
-    // The two cells of the tile the computer laid last, until the person's next move; -1 when none.
-    const std::array<int, 2>& LastComputerCells() const { return lastComputerCells_; }
+    // The two cells of the tile the computer laid last, until the person's next move; kNoCell when none.
+    const std::array<Cell, 2>& LastComputerCells() const { return lastComputerCells_; }
     const ComputerTurnReport& LastComputerTurn() const { return lastComputerTurn_; }
 
     // Texts as the window shows them, in the stored language.
@@ -140,7 +140,7 @@ private:
     // ---- Board
     void ResetBoard();
     EndValues FindEndValues() const { return position_.EndsInOrder(); }
-    int FindFreeCell(Side side) const { return board_.FreeCell(side); }
+    Cell FindFreeCell(Side side) const { return board_.FreeCell(side); }
     void LayTile(Side side, Tile tile);
     bool PlayerPlaysTile(int slot) { return PlaysTile(Seat::Person, slot); }
 
@@ -210,7 +210,7 @@ private:
     TileStyle faceStyle_ = TileStyle::Marble;
 
     long handsDealt_ = 0;
-    std::array<int, 2> lastComputerCells_{-1, -1};
+    std::array<Cell, 2> lastComputerCells_{kNoCell, kNoCell};
     ComputerTurnReport lastComputerTurn_;
     bool timerPending_ = false;  // a person's move has started Timer1
     int computerDepth_ = 0;      // ComputerMove runs (nested when a finished hand deals the next)

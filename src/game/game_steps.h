@@ -19,7 +19,7 @@ public:
     void ApplyTileStyle(TileStyle style) { g_.ApplyTileStyle(style); }
     void ResetBoard() { g_.ResetBoard(); }
     EndValues FindEndValues() const { return g_.FindEndValues(); }
-    int FindFreeCell(Side side) const { return g_.FindFreeCell(side); }
+    Cell FindFreeCell(Side side) const { return g_.FindFreeCell(side); }
     void LayTile(Side side, Tile tile) { g_.LayTile(side, tile); }
     bool PlayerPlaysTile(int slot) { return g_.PlayerPlaysTile(slot); }
     void UpdateHints(HintMode mode) { g_.UpdateHints(mode); }

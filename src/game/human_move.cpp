@@ -8,14 +8,14 @@ bool IsHandPicture(int picture) { return picture >= 1 && picture <= 2 * Hand::kM
 
 }  // namespace
 
-DragSign Game::DragEnter(int picture, int cell) const {
-    if (cell < 0 || cell > LastCell() || !board_.IsFree(cell) || !IsHandPicture(picture)) return DragSign::NoDrop;
+DragSign Game::DragEnter(int picture, Cell cell) const {
+    if (cell < Cell{0} || cell > LastCell() || !board_.IsFree(cell) || !IsHandPicture(picture)) return DragSign::NoDrop;
     const Tile tile = PlayerHand()[SlotOfPicture(picture)];
     if (tile.IsEmpty()) return DragSign::NoDrop;
     return position_.Fits(tile, board_.FreeSide(cell)) ? DragSign::Drop : DragSign::NoDrop;
 }
 
-void Game::DragDrop(int picture, int cell) {
+void Game::DragDrop(int picture, Cell cell) {
     if (!AcceptsInput() || DragEnter(picture, cell) != DragSign::Drop) return;
     Command command(*this);
     const int slot = SlotOfPicture(picture);
@@ -30,8 +30,8 @@ void Game::DragDrop(int picture, int cell) {
     shell_.StartTimer1();
 }
 
-std::array<int, 2> Game::PlacesFor(int slot) const {
-    std::array<int, 2> places{-1, -1};
+std::array<Cell, 2> Game::PlacesFor(int slot) const {
+    std::array<Cell, 2> places{kNoCell, kNoCell};
     const Tile tile = PlayerHand()[slot];
     if (tile.IsEmpty()) return places;
     for (const Side side : {Side::Left, Side::Right})

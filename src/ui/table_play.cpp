@@ -16,14 +16,16 @@
 namespace corvanda::ui {
 namespace {
 
-int SideOf(const Game& game, int cell) { return game.IsOnLeftArm(cell) ? 0 : 1; }
+int SideOf(const Game& game, Cell cell) { return game.IsOnLeftArm(cell) ? 0 : 1; }
 
-int PlaceCount(const std::array<int, 2>& places) { return (places[0] >= 0 ? 1 : 0) + (places[1] >= 0 ? 1 : 0); }
+int PlaceCount(const std::array<Cell, 2>& places) {
+    return (places[0] != kNoCell ? 1 : 0) + (places[1] != kNoCell ? 1 : 0);
+}
 
-// The one place of a tile that fits one arm only, or -1.
-int OnlyPlace(const std::array<int, 2>& places) {
-    if (PlaceCount(places) != 1) return -1;
-    return places[0] >= 0 ? places[0] : places[1];
+// The one place of a tile that fits one arm only, or kNoCell.
+Cell OnlyPlace(const std::array<Cell, 2>& places) {
+    if (PlaceCount(places) != 1) return kNoCell;
+    return places[0] != kNoCell ? places[0] : places[1];
 }
 
 }  // namespace
@@ -32,9 +34,9 @@ std::optional<int> TableWidget::ChosenSlot() const { return pick_ ? std::optiona
 
 std::optional<int> TableWidget::ChosenSide() const { return pick_ ? pick_->side : std::nullopt; }
 
-bool TableWidget::IsMarked(int cell) const {
-    if (!pick_ || cell < 0 || cell > game_.LastCell() || !game_.GetBoard().IsFree(cell)) return false;
-    return Item(pick_->places, SideOf(game_, cell)) >= 0;
+bool TableWidget::IsMarked(Cell cell) const {
+    if (!pick_ || cell < Cell{0} || cell > game_.LastCell() || !game_.GetBoard().IsFree(cell)) return false;
+    return Item(pick_->places, SideOf(game_, cell)) != kNoCell;
 }
 
 // Modal windows already keep events away from the table; a key sent straight to it (a test, an
@@ -58,14 +60,14 @@ void TableWidget::LetGo() {
     update();
 }
 
-void TableWidget::Lay(int slot, int cell) {
+void TableWidget::Lay(int slot, Cell cell) {
     pick_.reset();
     update();
     game_.DragDrop(2 * slot - 1, cell);
 }
 
 void TableWidget::ClickAway(QPoint p) {
-    const int cell = CellAt(p);
+    const Cell cell = CellAt(p);
     if (pick_ && IsMarked(cell) && AcceptsPlay()) {
         Lay(pick_->slot, cell);
         return;
@@ -76,8 +78,8 @@ void TableWidget::ClickAway(QPoint p) {
 void TableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     const int picture = AcceptsPlay() ? HalfPictureAt(p) : -1;
-    const int place = picture < 0 ? -1 : OnlyPlace(game_.PlacesFor(SlotOfPicture(picture)));
-    if (place >= 0) {
+    const Cell place = picture < 0 ? kNoCell : OnlyPlace(game_.PlacesFor(SlotOfPicture(picture)));
+    if (place != kNoCell) {
         Lay(SlotOfPicture(picture), place);
         return;
     }
@@ -138,8 +140,8 @@ void TableWidget::Confirm() {
     // A tile chosen by a click is the one meant; the keyboard's frame stands on it too.
     const std::optional<int> slot = pick_ ? ChosenSlot() : focusSlot_;
     if (!slot) return;
-    const std::array<int, 2> places = game_.PlacesFor(*slot);
-    if (const int place = OnlyPlace(places); place >= 0) {
+    const std::array<Cell, 2> places = game_.PlacesFor(*slot);
+    if (const Cell place = OnlyPlace(places); place != kNoCell) {
         Lay(*slot, place);
     } else if (PlaceCount(places) == 2) {
         pick_ = Pick{*slot, places, 0};

@@ -12,12 +12,12 @@ const Game& GameOf(const TableWidget& table) { return table.GameState(); }
 
 bool Playable(const TableWidget& table, int slot) {
     const auto places = GameOf(table).PlacesFor(slot);
-    return places[0] >= 0 || places[1] >= 0;
+    return places[0] != kNoCell || places[1] != kNoCell;
 }
 
 bool HasLaidLast(const Game& game) {
     const auto [first, second] = game.LastComputerCells();
-    return first >= 0 && second >= 0 && first <= game.LastCell() && second <= game.LastCell();
+    return first != kNoCell && second != kNoCell && first <= game.LastCell() && second <= game.LastCell();
 }
 
 // Tile nodes count the set in its order 0-0, 0-1 ... 0-6, 1-1 ... 6-6.
@@ -37,10 +37,9 @@ QString LaidLastName(const Game& game) {
     return spoken::kLaidLast.In(lang).arg(TileWords(turn.tile.Low, turn.tile.High), end.In(lang));
 }
 
-QRect CellsRect(const Game& game, int first, int second) {
+QRect CellsRect(const Game& game, Cell first, Cell second) {
     const auto& cells = game.Cells();
-    return TableWidget::CellRect(cells[static_cast<std::size_t>(first)]) |
-           TableWidget::CellRect(cells[static_cast<std::size_t>(second)]);
+    return TableWidget::CellRect(Item(cells, first)) | TableWidget::CellRect(Item(cells, second));
 }
 
 }  // namespace
@@ -158,8 +157,8 @@ QRect LocalRect(const TableWidget& table, int node) {
     switch (node) {
         case kLeftEnd:
         case kRightEnd: {
-            const int cell = game.FindArmEnd(static_cast<Side>(node - kLeftEnd)).cell;
-            return cell < 0 ? QRect() : TableWidget::CellRect(game.Cells()[static_cast<std::size_t>(cell)]);
+            const Cell cell = game.FindArmEnd(static_cast<Side>(node - kLeftEnd)).cell;
+            return cell == kNoCell ? QRect() : TableWidget::CellRect(Item(game.Cells(), cell));
         }
         case kLaidLast:
         case kComputerMove: {

@@ -35,9 +35,10 @@ public:
     const TableScale& Scale() const { return scale_; }
     QRect Scaled(const QRect& design) const { return scale_.Place(design); }
 
-    // Hit tests in client pixels: the hand half picture (1..2n) or board cell under a point, or -1.
+    // Hit tests in client pixels: the hand half picture (1..2n) or board cell under a point, or
+    // -1 and kNoCell.
     int HalfPictureAt(QPoint p) const;
-    int CellAt(QPoint p) const;
+    Cell CellAt(QPoint p) const;
     // In design pixels (the table at its smallest, 629 x 306): the 40 x 20 rectangle of hand
     // slot s; a board cell's square; the boneyard's frame; a total with its label (0 the person's,
     // 1 the computer's).
@@ -50,7 +51,7 @@ public:
     // chosen by a click or Enter, the arm chosen from the keyboard among two, the focused slot.
     std::optional<int> ChosenSlot() const;
     std::optional<int> ChosenSide() const;
-    bool IsMarked(int cell) const;
+    bool IsMarked(Cell cell) const;
     std::optional<int> FocusSlot() const { return focusSlot_; }
 
 protected:
@@ -66,7 +67,7 @@ private:
     // A tile chosen for laying, and the free place chosen for it while it fits both arms.
     struct Pick {
         int slot = 0;
-        std::array<int, 2> places{-1, -1};
+        std::array<Cell, 2> places{kNoCell, kNoCell};
         std::optional<int> side;
     };
 
@@ -82,7 +83,7 @@ private:
     void PaintHandFrames(QPainter& painter) const;
     void PaintSidePanel(QPainter& painter, qreal ratio) const;
     void PaintTotals(QPainter& painter) const;
-    void EnterCell(int cell);
+    void EnterCell(Cell cell);
     void LeaveCell();
     void EndDrag();
     void OnDrawButton();
@@ -91,7 +92,7 @@ private:
     bool AcceptsPlay() const;
     void Choose(int slot);
     void LetGo();
-    void Lay(int slot, int cell);
+    void Lay(int slot, Cell cell);
     void ClickAway(QPoint p);
     void MoveFocus(int key);
     void Confirm();
@@ -105,7 +106,7 @@ private:
     // The drag in progress: the hand picture being dragged, the board cell under the cursor and
     // the cursor that entering that cell replaced (put back on leaving it).
     std::optional<int> dragPicture_;
-    int dragCell_ = -1;
+    Cell dragCell_ = kNoCell;
     QCursor buff_;
 
     // Where the last press went down; a release near it is a click, not a drag.

@@ -148,14 +148,14 @@ namespace {
 TEST_F(ComputerMoveTest, ItsLastTileIsMarkedUntilThePersonsNextMove) {
     Position(3, 5, {{0, 1}, {5, 5}, {1, 3}}, {{5, 6}, {0, 0}});
     Steps(game).ComputerMove();
-    EXPECT_EQ(game.LastComputerCells(), (std::array<int, 2>{4, 5}));  // the right arm's first place
+    EXPECT_EQ(game.LastComputerCells(), (std::array{Cell{4}, Cell{5}}));  // the right arm's first place
     game.DrawButtonClick();
-    EXPECT_EQ(game.LastComputerCells(), (std::array<int, 2>{-1, -1}));
+    EXPECT_EQ(game.LastComputerCells(), (std::array{kNoCell, kNoCell}));
 
     Position(3, 5, {{0, 1}, {5, 5}, {1, 3}}, {{5, 6}, {0, 0}});
     Steps(game).ComputerMove();
-    game.DragDrop(5, 2);  // the 1-3 on the left arm
-    EXPECT_EQ(game.LastComputerCells(), (std::array<int, 2>{-1, -1}));
+    game.DragDrop(5, Cell{2});  // the 1-3 on the left arm
+    EXPECT_EQ(game.LastComputerCells(), (std::array{kNoCell, kNoCell}));
 }
 
 // What the computer's turn is reported as: its draws, then the tile and arm, or its pass.

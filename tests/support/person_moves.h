@@ -9,7 +9,7 @@ namespace corvanda::testing {
 // Lays the first fitting tile and gives true, or gives false when none fits.
 inline bool LayFirstFit(Game& game) {
     for (int s = 1; s <= game.PlayerHand().Count(); ++s)
-        for (int c = 0; c <= game.LastCell(); ++c)
+        for (Cell c{0}; c <= game.LastCell(); ++c)
             if (game.DragEnter(2 * s, c) == DragSign::Drop) {
                 game.DragDrop(2 * s, c);
                 return true;

@@ -258,7 +258,7 @@ TEST_F(StylesRedraw, LaidHalvesAndTheWholeHandTakeTheNewFaces) {
         const BoardCell& cell = game.Cells()[i];
         EXPECT_EQ(cell.Face, cellsBefore[i].Face) << "cell " << i;  // value and orientation kept
         const QRect place(cell.Left, cell.Top, 20, 20);
-        if (game.GetBoard().IsFree(static_cast<int>(i)))
+        if (game.GetBoard().IsFree(Cell(static_cast<int>(i))))
             EXPECT_EQ(after.copy(place), before.copy(place)) << "free cell " << i;
         else
             EXPECT_EQ(after.copy(place), FaceOver(TileStyle::Traffic, cell.Face)) << "cell " << i;

@@ -42,16 +42,16 @@ void Keys(TableWidget& table, const std::vector<Qt::Key>& keys) {
     for (const Qt::Key key : keys) QTest::keyClick(&table, key);
 }
 
-// The place of a tile that fits one arm only.
+// The place of a tile that fits one arm only, by its number.
 int OnlyPlace(const TableWidget& table, int slot) {
     const auto places = table.GameState().PlacesFor(slot);
-    return places[0] >= 0 ? places[0] : places[1];
+    return (places[0] != kNoCell ? places[0] : places[1]).Number();
 }
 
 std::vector<int> MarkedCells(const TableWidget& table) {
     std::vector<int> marked;
-    for (int c = 0; c <= table.GameState().LastCell(); ++c)
-        if (table.IsMarked(c)) marked.push_back(c);
+    for (Cell c{0}; c <= table.GameState().LastCell(); ++c)
+        if (table.IsMarked(c)) marked.push_back(c.Number());
     return marked;
 }
 
@@ -69,7 +69,7 @@ struct Snapshot {
 
 Snapshot Take(const TableWidget& table) {
     const Game& game = table.GameState();
-    return {game.PlayerHand().Count(), game.LastCell(), game.GetPosition().Bones().Drawn(), table.FocusSlot(), table.ChosenSlot()};
+    return {game.PlayerHand().Count(), game.LastCell().Number(), game.GetPosition().Bones().Drawn(), table.FocusSlot(), table.ChosenSlot()};
 }
 
 class TablePlayTest : public WindowTest {
@@ -79,7 +79,7 @@ protected:
     // Timer1.
     void ExpectLaidThenAnswered(Ends ends, std::optional<int> focus = std::nullopt) {
         EXPECT_EQ(game().PlayerHand().Count(), 6);
-        EXPECT_EQ(game().LastCell(), 7);
+        EXPECT_EQ(game().LastCell(), Cell{7});
         EXPECT_EQ(game().FindArmEnd(Side::Left).value, ends.first);
         EXPECT_EQ(game().FindArmEnd(Side::Right).value, ends.second);
         EXPECT_FALSE(table().ChosenSlot());
@@ -89,13 +89,13 @@ protected:
         EXPECT_EQ(game().ComputerHand().Count(), 6);
         ASSERT_TRUE(QTest::qWaitFor([&] { return game().AcceptsInput(); }, 2000));
         EXPECT_EQ(game().ComputerHand().Count(), 5);
-        EXPECT_EQ(game().LastCell(), 9);
+        EXPECT_EQ(game().LastCell(), Cell{9});
         EXPECT_EQ(table().FocusSlot(), focus);
     }
 
     void ExpectNothingLaid() {
         EXPECT_EQ(game().PlayerHand().Count(), 7);
-        EXPECT_EQ(game().LastCell(), 5);
+        EXPECT_EQ(game().LastCell(), Cell{5});
         EXPECT_TRUE(game().AcceptsInput());
     }
 
@@ -376,7 +376,7 @@ TEST_F(TablePlayTest, KeysOfTheActiveWindowReachTheTable) {
     for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space})
         QTest::keyClick(typed, key);
     EXPECT_EQ(game().PlayerHand().Count(), 7);  // the 1-5 laid, where a focused button would draw
-    EXPECT_EQ(game().LastCell(), 7);
+    EXPECT_EQ(game().LastCell(), Cell{7});
 }
 
 // "D" is the draw button: it draws, or refuses as the button does.
@@ -507,19 +507,19 @@ TEST_P(LastComputerTile, FramedInTheGapsUntilThePersonMoves) {
     Click(table(), CellCentre(game(), kLeftFreeCell));
     ASSERT_TRUE(QTest::qWaitFor([&] { return game().AcceptsInput(); }, 2000));
     const auto [first, second] = game().LastComputerCells();
-    ASSERT_EQ(first, 6);
-    ASSERT_EQ(second, 7);
+    ASSERT_EQ(first, Cell{6});
+    ASSERT_EQ(second, Cell{7});
 
     const QColor magenta(255, 0, 255);
-    const QRect ring = (CellRect(game(), first) | CellRect(game(), second)).adjusted(-1, -1, 1, 1);
+    const QRect ring = (CellRect(game(), first.Number()) | CellRect(game(), second.Number())).adjusted(-1, -1, 1, 1);
     const auto [pixels, framed] = RingCount(Region(table(), ring), magenta);
     EXPECT_EQ(framed, pixels);
     std::vector<std::pair<int, QImage>> laid;  // every laid half, framed
-    for (int c = 0; c <= game().LastCell(); ++c)
-        if (!game().GetBoard().IsFree(c)) laid.emplace_back(c, Region(table(), CellRect(game(), c)));
+    for (Cell c{0}; c <= game().LastCell(); ++c)
+        if (!game().GetBoard().IsFree(c)) laid.emplace_back(c.Number(), Region(table(), CellRect(game(), c.Number())));
 
     GetParam().move(table());
-    EXPECT_EQ(game().LastComputerCells(), (std::array<int, 2>{-1, -1}));
+    EXPECT_EQ(game().LastComputerCells(), (std::array{kNoCell, kNoCell}));
     EXPECT_EQ(RingCount(Region(table(), ring), magenta).second, 0);
     for (const auto& [cell, face] : laid) EXPECT_EQ(Region(table(), CellRect(game(), cell)), face) << "cell " << cell;
 }
@@ -556,13 +556,13 @@ void LayByKeys(TableWidget& table, int slot) {
 void LayByClicks(TableWidget& table, int slot) {
     Click(table, SlotCentre(slot));
     const auto places = table.GameState().PlacesFor(slot);
-    Click(table, CellCentre(table.GameState(), places[0] >= 0 ? places[0] : places[1]));
+    Click(table, CellCentre(table.GameState(), (places[0] != kNoCell ? places[0] : places[1]).Number()));
 }
 
 int FirstFit(const TableWidget& table) {
     for (int s = 1; s <= table.GameState().PlayerHand().Count(); ++s) {
         const auto places = table.GameState().PlacesFor(s);
-        if (places[0] >= 0 || places[1] >= 0) return s;
+        if (places[0] != kNoCell || places[1] != kNoCell) return s;
     }
     return 0;
 }
