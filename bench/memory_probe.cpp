@@ -79,10 +79,10 @@ private:
     void NewMatch() { window_.findChild<QAction*>("SubNew_1")->trigger(); }
 
     bool DragAFittingTile() {
-        for (int s = 1; s <= game_.PlayerHand().Count(); ++s)
+        for (Slot s{1}; s <= game_.PlayerHand().LastSlot(); ++s)
             for (Cell c{0}; c <= game_.LastCell(); ++c)
-                if (game_.DragEnter(2 * s, c) == DragSign::Drop) {
-                    Drag(2 * s - static_cast<int>(random_.Pick(2)), c);
+                if (game_.DragEnter(HighPicture(s), c) == DragSign::Drop) {
+                    Drag(HighPicture(s) - static_cast<int>(random_.Pick(2)), c);
                     return true;
                 }
         return false;

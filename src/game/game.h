@@ -85,7 +85,7 @@ public:
     void DragDrop(int picture, Cell cell);
     // Where the person's tile in `slot` may be laid: for each arm (by Side), the first cell of its
     // free place when the tile fits its end, else kNoCell.
-    std::array<Cell, 2> PlacesFor(int slot) const;
+    std::array<Cell, 2> PlacesFor(Slot slot) const;
     // The pause after the person's move is over: the computer's turn.
     void Timer1Tick();
 
@@ -100,7 +100,7 @@ public:
     std::span<const BoardCell> Cells() const { return board_.Cells(); }
     Cell LastCell() const { return board_.LastCell(); }
     int HintCount() const { return hintCount_; }
-    std::span<const std::uint8_t> HintSlots() const { return {hintSlots_.begin(), hintSlots_.end()}; }  // marker k stands behind slot HintSlots()[k-1]
+    std::span<const Slot> HintSlots() const { return {hintSlots_.begin(), hintSlots_.end()}; }  // marker k stands behind slot HintSlots()[k-1]
     DrawButtonState DrawButton() const { return drawButton_; }
     bool ComputerRevealed() const { return computerRevealed_; }  // its tiles face up while a hand is scored
     TileStyle FaceStyle() const { return faceStyle_; }           // the style the faces are drawn in
@@ -142,7 +142,7 @@ private:
     EndValues FindEndValues() const { return position_.EndsInOrder(); }
     Cell FindFreeCell(Side side) const { return board_.FreeCell(side); }
     void LayTile(Side side, Tile tile);
-    bool PlayerPlaysTile(int slot) { return PlaysTile(Seat::Person, slot); }
+    bool PlayerPlaysTile(Slot slot) { return PlaysTile(Seat::Person, slot); }
 
     // ---- Hints
     void UpdateHints(HintMode mode);
@@ -152,7 +152,7 @@ private:
 
     // ---- Computer
     void ComputerMove();
-    bool ComputerPlaysTile(int slot) { return PlaysTile(Seat::Computer, slot); }
+    bool ComputerPlaysTile(Slot slot) { return PlaysTile(Seat::Computer, slot); }
 
     // ---- Scoring
     void EndHand(EndMode mode);
@@ -181,7 +181,7 @@ private:
 
     // The tile leaves the seat's hand; true when it was the last, which ended the hand (the next
     // one is running).
-    bool PlaysTile(Seat seat, int slot);
+    bool PlaysTile(Seat seat, Slot slot);
     void EndBlocked();  // the notice, then the hand scored
     bool ComputerTurn();  // one pass of the computer's turn; true when it must start over after a draw
     bool ComputerCannotLay();
@@ -189,7 +189,7 @@ private:
     ComputerPlay ExpertLays();
     ExpertRules ExpertRulesNow() const;
     int TargetFor(std::optional<Scoring> type) const;
-    void MarkSlot(int slot);
+    void MarkSlot(Slot slot);
     void PersonPasses();
     void UpdateHintsIfChanged(bool before);
     void ForgetComputerTurn();  // the person has moved, or a new hand begins

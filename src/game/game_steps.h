@@ -21,12 +21,12 @@ public:
     EndValues FindEndValues() const { return g_.FindEndValues(); }
     Cell FindFreeCell(Side side) const { return g_.FindFreeCell(side); }
     void LayTile(Side side, Tile tile) { g_.LayTile(side, tile); }
-    bool PlayerPlaysTile(int slot) { return g_.PlayerPlaysTile(slot); }
+    bool PlayerPlaysTile(Slot slot) { return g_.PlayerPlaysTile(slot); }
     void UpdateHints(HintMode mode) { g_.UpdateHints(mode); }
     bool CheckBlocked() { return g_.CheckBlocked(); }
     void ShowNotice(Text text) { g_.ShowNotice(text); }
     void ComputerMove() { g_.ComputerMove(); }
-    bool ComputerPlaysTile(int slot) { return g_.ComputerPlaysTile(slot); }
+    bool ComputerPlaysTile(Slot slot) { return g_.ComputerPlaysTile(slot); }
     void EndHand(EndMode mode) { g_.EndHand(mode); }
     void EndMatch(EndMode mode) { g_.EndMatch(mode); }
     void RecordResult(Outcome outcome) { g_.RecordResult(outcome); }

@@ -18,7 +18,7 @@ DragSign Game::DragEnter(int picture, Cell cell) const {
 void Game::DragDrop(int picture, Cell cell) {
     if (!AcceptsInput() || DragEnter(picture, cell) != DragSign::Drop) return;
     Command command(*this);
-    const int slot = SlotOfPicture(picture);
+    const Slot slot = SlotOfPicture(picture);
     ForgetComputerTurn();
     LayTile(board_.FreeSide(cell), PlayerHand()[slot]);
     UpdateHints(HintMode::Remove);
@@ -30,7 +30,7 @@ void Game::DragDrop(int picture, Cell cell) {
     shell_.StartTimer1();
 }
 
-std::array<Cell, 2> Game::PlacesFor(int slot) const {
+std::array<Cell, 2> Game::PlacesFor(Slot slot) const {
     std::array<Cell, 2> places{kNoCell, kNoCell};
     const Tile tile = PlayerHand()[slot];
     if (tile.IsEmpty()) return places;
@@ -41,7 +41,7 @@ std::array<Cell, 2> Game::PlacesFor(int slot) const {
 
 // The tile leaves the hand; the last one ends the hand. The blocked test follows (CheckBlocked),
 // as the lay's rule has it: being out comes first.
-bool Game::PlaysTile(Seat seat, int slot) {
+bool Game::PlaysTile(Seat seat, Slot slot) {
     position_.TakeFromHand(seat, slot);
     if (!position_.HandOf(seat).Empty()) return false;
     EndHand(seat == Seat::Person ? EndMode::Scored : EndMode::ComputerOut);

@@ -30,7 +30,7 @@ Cell OnlyPlace(const std::array<Cell, 2>& places) {
 
 }  // namespace
 
-std::optional<int> TableWidget::ChosenSlot() const { return pick_ ? std::optional(pick_->slot) : std::nullopt; }
+std::optional<Slot> TableWidget::ChosenSlot() const { return pick_ ? std::optional(pick_->slot) : std::nullopt; }
 
 std::optional<int> TableWidget::ChosenSide() const { return pick_ ? pick_->side : std::nullopt; }
 
@@ -45,8 +45,8 @@ bool TableWidget::AcceptsPlay() const {
     return game_.AcceptsInput() && !dragPicture_ && QApplication::activeModalWidget() == nullptr;
 }
 
-void TableWidget::Choose(int slot) {
-    if (!AcceptsPlay() || slot < 1 || slot > game_.PlayerHand().Count()) return;
+void TableWidget::Choose(Slot slot) {
+    if (!AcceptsPlay() || slot < Slot{1} || slot > game_.PlayerHand().LastSlot()) return;
     pick_ = Pick{slot, game_.PlacesFor(slot), std::nullopt};
     // The keyboard goes on from the tile chosen, so that its frame and the choice never disagree.
     focusSlot_ = slot;
@@ -60,10 +60,10 @@ void TableWidget::LetGo() {
     update();
 }
 
-void TableWidget::Lay(int slot, Cell cell) {
+void TableWidget::Lay(Slot slot, Cell cell) {
     pick_.reset();
     update();
-    game_.DragDrop(2 * slot - 1, cell);
+    game_.DragDrop(LowPicture(slot), cell);
 }
 
 void TableWidget::ClickAway(QPoint p) {
@@ -118,12 +118,12 @@ void TableWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void TableWidget::MoveFocus(int key) {
-    const int count = game_.PlayerHand().Count();
-    if (count == 0) return;
-    int slot = focusSlot_.value_or(0);
-    if (key == Qt::Key_Home || (key == Qt::Key_Right && !focusSlot_)) slot = 1;
-    else if (key == Qt::Key_End || (key == Qt::Key_Left && !focusSlot_)) slot = count;
-    else slot = std::clamp(slot + (key == Qt::Key_Right ? 1 : -1), 1, count);
+    const Slot last = game_.PlayerHand().LastSlot();
+    if (last == kNoSlot) return;
+    Slot slot = focusSlot_.value_or(kNoSlot);
+    if (key == Qt::Key_Home || (key == Qt::Key_Right && !focusSlot_)) slot = Slot{1};
+    else if (key == Qt::Key_End || (key == Qt::Key_Left && !focusSlot_)) slot = last;
+    else slot = Slot{std::clamp(slot.Number() + (key == Qt::Key_Right ? 1 : -1), 1, last.Number())};
     pick_.reset();
     focusSlot_ = slot;
     NotifyFocus(*this);
@@ -138,7 +138,7 @@ void TableWidget::Confirm() {
         return;
     }
     // A tile chosen by a click is the one meant; the keyboard's frame stands on it too.
-    const std::optional<int> slot = pick_ ? ChosenSlot() : focusSlot_;
+    const std::optional<Slot> slot = pick_ ? ChosenSlot() : focusSlot_;
     if (!slot) return;
     const std::array<Cell, 2> places = game_.PlacesFor(*slot);
     if (const Cell place = OnlyPlace(places); place != kNoCell) {

@@ -10,7 +10,7 @@ namespace {
 
 const Game& GameOf(const TableWidget& table) { return table.GameState(); }
 
-bool Playable(const TableWidget& table, int slot) {
+bool Playable(const TableWidget& table, Slot slot) {
     const auto places = GameOf(table).PlacesFor(slot);
     return places[0] != kNoCell || places[1] != kNoCell;
 }
@@ -44,11 +44,11 @@ QRect CellsRect(const Game& game, Cell first, Cell second) {
 
 }  // namespace
 
-int SlotOf(const TableWidget& table, int node) {
+Slot SlotOf(const TableWidget& table, int node) {
     const Hand& hand = GameOf(table).PlayerHand();
-    for (int s = 1; s <= hand.Count(); ++s)
+    for (Slot s{1}; s <= hand.LastSlot(); ++s)
         if (TileNumber(hand[s]) - 1 == node) return s;
-    return 0;
+    return kNoSlot;
 }
 
 std::vector<int> Children(const TableWidget& table, int node) {
@@ -63,7 +63,7 @@ std::vector<int> Children(const TableWidget& table, int node) {
         case kHand: {
             std::vector<int> tiles;
             const Hand& hand = game.PlayerHand();
-            for (int s = 1; s <= hand.Count(); ++s) tiles.push_back(TileNumber(hand[s]) - 1);
+            for (Slot s{1}; s <= hand.LastSlot(); ++s) tiles.push_back(TileNumber(hand[s]) - 1);
             return tiles;
         }
         case kBoard: {
@@ -128,15 +128,15 @@ QString Name(const TableWidget& table, int node) {
 }
 
 QString Description(const TableWidget& table, int node) {
-    const int slot = IsTile(node) ? SlotOf(table, node) : 0;
-    if (slot == 0) return {};
+    const Slot slot = IsTile(node) ? SlotOf(table, node) : kNoSlot;
+    if (slot == kNoSlot) return {};
     return (Playable(table, slot) ? spoken::kCanBePlayed : spoken::kCannotBePlayed).In(GameOf(table).Lang());
 }
 
 QAccessible::State State(const TableWidget& table, int node) {
     QAccessible::State s;
     s.readOnly = true;
-    if (const int slot = IsTile(node) ? SlotOf(table, node) : 0; slot > 0) {
+    if (const Slot slot = IsTile(node) ? SlotOf(table, node) : kNoSlot; slot != kNoSlot) {
         s.readOnly = false;
         s.focusable = s.selectable = true;
         s.focused = table.FocusSlot() == slot;
@@ -151,8 +151,8 @@ QAccessible::State State(const TableWidget& table, int node) {
 QRect LocalRect(const TableWidget& table, int node) {
     const Game& game = GameOf(table);
     if (IsTile(node)) {
-        const int slot = SlotOf(table, node);
-        return slot > 0 ? TableWidget::SlotRect(slot) : QRect();
+        const Slot slot = SlotOf(table, node);
+        return slot != kNoSlot ? TableWidget::SlotRect(slot) : QRect();
     }
     switch (node) {
         case kLeftEnd:
@@ -169,7 +169,7 @@ QRect LocalRect(const TableWidget& table, int node) {
         case kBoneyard: return TableWidget::BoneyardRect();
         case kComputerHand: {
             QRect all;
-            for (int s = 1; s <= game.ComputerHand().Count(); ++s)
+            for (Slot s{1}; s <= game.ComputerHand().LastSlot(); ++s)
                 all |= QRect(ComputerTilePlace(s).x, ComputerTilePlace(s).y, 2 * kCellSize, kCellSize);
             return all;
         }

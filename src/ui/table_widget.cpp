@@ -77,15 +77,15 @@ void TableWidget::Refresh() {
     pick_.reset();
     // The keyboard's frame stays where it was, so that a person playing from the keyboard goes on
     // from there; slots close up, so it moves in when the hand has shrunk past it.
-    const int count = game_.PlayerHand().Count();
-    if (focusSlot_ && count == 0) focusSlot_.reset();
-    if (focusSlot_) focusSlot_ = std::min(*focusSlot_, count);
+    const Slot last = game_.PlayerHand().LastSlot();
+    if (focusSlot_ && last == kNoSlot) focusSlot_.reset();
+    if (focusSlot_) focusSlot_ = std::min(*focusSlot_, last);
     NotifyTableChanged(*this);
     update();
 }
 
-QRect TableWidget::SlotRect(int slot) {
-    const Point p = PlayerHalfPlace(2 * slot - 1);
+QRect TableWidget::SlotRect(Slot slot) {
+    const Point p = PlayerHalfPlace(LowPicture(slot));
     return {p.x, p.y, kTileWidth, kCellSize};
 }
 
@@ -128,7 +128,7 @@ void TableWidget::paintEvent(QPaintEvent*) {
 }
 
 void TableWidget::PaintHints(QPainter& painter, qreal ratio) const {
-    for (const int slot : game_.HintSlots())
+    for (const Slot slot : game_.HintSlots())
         Blit(painter, HintMarkerPlace(slot), kMarkerWidth, kMarkerHeight, art::HintMarker(ratio));
 }
 
@@ -158,7 +158,7 @@ void TableWidget::PaintLastComputerTile(QPainter& painter) const {
 }
 
 void TableWidget::PaintHandFrames(QPainter& painter) const {
-    if (const std::optional<int> slot = ChosenSlot())
+    if (const std::optional<Slot> slot = ChosenSlot())
         FrameOutside(painter, SlotRect(*slot), kChosenFrame, kChosenWidth, kChosenWidth);
     if (focusSlot_) FrameOutside(painter, SlotRect(*focusSlot_), kFocusFrame, 1, kFocusDistance);
 }
@@ -166,12 +166,12 @@ void TableWidget::PaintHandFrames(QPainter& painter) const {
 void TableWidget::PaintHands(QPainter& painter, qreal ratio) const {
     const TileStyle style = game_.FaceStyle();
     const Hand& player = game_.PlayerHand();
-    for (int s = 1; s <= player.Count(); ++s) {
-        Blit(painter, PlayerHalfPlace(2 * s - 1), kCellSize, kCellSize, art::Face(style, player[s].Low, false, ratio));
-        Blit(painter, PlayerHalfPlace(2 * s), kCellSize, kCellSize, art::Face(style, player[s].High, false, ratio));
+    for (Slot s{1}; s <= player.LastSlot(); ++s) {
+        Blit(painter, PlayerHalfPlace(LowPicture(s)), kCellSize, kCellSize, art::Face(style, player[s].Low, false, ratio));
+        Blit(painter, PlayerHalfPlace(HighPicture(s)), kCellSize, kCellSize, art::Face(style, player[s].High, false, ratio));
     }
     const Hand& computer = game_.ComputerHand();
-    for (int s = 1; s <= computer.Count(); ++s) {
+    for (Slot s{1}; s <= computer.LastSlot(); ++s) {
         const Point p = ComputerTilePlace(s);
         if (!game_.ComputerRevealed()) {
             Blit(painter, p, kTileWidth, kCellSize, art::FaceDown(ratio));

@@ -42,17 +42,17 @@ public:
     // In design pixels (the table at its smallest, 629 x 306): the 40 x 20 rectangle of hand
     // slot s; a board cell's square; the boneyard's frame; a total with its label (0 the person's,
     // 1 the computer's).
-    static QRect SlotRect(int slot);
+    static QRect SlotRect(Slot slot);
     static QRect CellRect(const BoardCell& cell);
     static QRect BoneyardRect();
     static QRect TotalRect(int which);
 
     // The person's choice in progress, read by the accessibility interfaces and the tests: the tile
     // chosen by a click or Enter, the arm chosen from the keyboard among two, the focused slot.
-    std::optional<int> ChosenSlot() const;
+    std::optional<Slot> ChosenSlot() const;
     std::optional<int> ChosenSide() const;
     bool IsMarked(Cell cell) const;
-    std::optional<int> FocusSlot() const { return focusSlot_; }
+    std::optional<Slot> FocusSlot() const { return focusSlot_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -66,7 +66,7 @@ protected:
 private:
     // A tile chosen for laying, and the free place chosen for it while it fits both arms.
     struct Pick {
-        int slot = 0;
+        Slot slot;
         std::array<Cell, 2> places{kNoCell, kNoCell};
         std::optional<int> side;
     };
@@ -90,9 +90,9 @@ private:
 
     // Click and keyboard play (table_play.cpp).
     bool AcceptsPlay() const;
-    void Choose(int slot);
+    void Choose(Slot slot);
     void LetGo();
-    void Lay(int slot, Cell cell);
+    void Lay(Slot slot, Cell cell);
     void ClickAway(QPoint p);
     void MoveFocus(int key);
     void Confirm();
@@ -114,7 +114,7 @@ private:
     bool pressedAway_ = false;  // the press was not on a hand tile
     bool dragMoved_ = false;    // the pointer went past the drag distance since the press
     std::optional<Pick> pick_;
-    std::optional<int> focusSlot_;
+    std::optional<Slot> focusSlot_;
 };
 
 }  // namespace corvanda::ui

@@ -38,7 +38,7 @@ TEST_P(ChooseTileTest, PicksThePosition) {
     const Hand hand = MakeHand(c.hand);
     ScriptedRandom random({c.r});
     SlotList candidates;
-    for (const int s : c.candidates) candidates.push_back(static_cast<std::uint8_t>(s));
+    for (const int s : c.candidates) candidates.push_back(Slot{s});
     MemorySettingsStore store;  // the difficulty as the store holds it
     store.Write(section::Options, key::Difficulty, c.difficulty);
     EXPECT_EQ(ChooseTile({hand, candidates, c.e1, c.e2, c.played, StoredDifficulty(store)}, random), c.expected);
@@ -130,13 +130,13 @@ TEST_F(ComputerMoveTest, LayingItsLastTileEndsTheHandWithoutHints) {
 
 TEST_F(ComputerMoveTest, PlayedValuesCountADoubleOnce) {
     Position(4, 5, {{0, 0}}, {{4, 4}, {2, 5}, {0, 1}});
-    Steps(game).ComputerPlaysTile(1);
+    Steps(game).ComputerPlaysTile(Slot{1});
     EXPECT_EQ(game.GetPosition().Played()[4], 2);  // the opening 4-5 and the 4-4
-    Steps(game).ComputerPlaysTile(1);
+    Steps(game).ComputerPlaysTile(Slot{1});
     EXPECT_EQ(game.GetPosition().Played()[2], 1);
     EXPECT_EQ(game.GetPosition().Played()[5], 2);
     EXPECT_EQ(game.ComputerHand().Count(), 1);
-    EXPECT_EQ(game.ComputerHand()[1].High, 1);
+    EXPECT_EQ(game.ComputerHand()[Slot{1}].High, 1);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_F(HumanMoveTest, AcceptedDropLaysTheTileAndStartsTheComputersTurn) {
     game.DragDrop(4, Cell{5});  // 5-6 on the right arm
     EXPECT_EQ(game.FindArmEnd(Side::Right).value, 6);
     EXPECT_EQ(game.PlayerHand().Count(), 4);
-    EXPECT_EQ(game.PlayerHand()[2].Low, 3);  // the tiles behind close up
+    EXPECT_EQ(game.PlayerHand()[Slot{2}].Low, 3);  // the tiles behind close up
     EXPECT_EQ(game.GetPosition().Played()[6], 1);
     EXPECT_EQ(shell.Count("busy"), 1);
     EXPECT_EQ(shell.Count("timer"), 1);
@@ -78,9 +78,9 @@ TEST_F(HumanMoveTest, PlayingFromTheFirstRowMovesTheEleventhTileUp) {
     EXPECT_EQ(game.PlayerHand().Count(), 10);
     Position(3, 5, eleven, {{0, 0}});
     game.DragDrop(5, Cell{2});  // the 0-3 in slot 3
-    EXPECT_EQ(game.PlayerHand()[10].High, 6);
-    EXPECT_EQ(game.PlayerHand()[10].Low, 5);
-    EXPECT_TRUE(game.PlayerHand()[11].IsEmpty());
+    EXPECT_EQ(game.PlayerHand()[Slot{10}].High, 6);
+    EXPECT_EQ(game.PlayerHand()[Slot{10}].Low, 5);
+    EXPECT_TRUE(game.PlayerHand()[Slot{11}].IsEmpty());
     EXPECT_EQ(PlayerHalfPlace(19), (Point{458, 249}));  // where slot 10 is drawn
 }
 
@@ -89,9 +89,9 @@ TEST(PlacesTest, HandRowsAndMarkers) {
     EXPECT_EQ(PlayerHalfPlace(2), (Point{28, 249}));
     EXPECT_EQ(PlayerHalfPlace(21), (Point{8, 280}));
     EXPECT_EQ(PlayerHalfPlace(22), (Point{28, 280}));
-    EXPECT_EQ(ComputerTilePlace(11), (Point{8, 41}));
-    EXPECT_EQ(HintMarkerPlace(1), (Point{5, 246}));
-    EXPECT_EQ(HintMarkerPlace(11), (Point{5, 277}));
+    EXPECT_EQ(ComputerTilePlace(Slot{11}), (Point{8, 41}));
+    EXPECT_EQ(HintMarkerPlace(Slot{1}), (Point{5, 246}));
+    EXPECT_EQ(HintMarkerPlace(Slot{11}), (Point{5, 277}));
     EXPECT_EQ(BoneyardPlace(7), (Point{56, 16}));
     EXPECT_EQ(BoneyardPlace(13), (Point{56, 160}));
 }

@@ -93,7 +93,7 @@ inline std::string PaintedState(const Game& g) {
     put(p.Bones().Drawn());
     put(p.Bones().Shown());
     put(p.LastTurnPassed());
-    for (const int slot : g.HintSlots()) put(slot);
+    for (const Slot slot : g.HintSlots()) put(slot.Number());
     put(g.HintCount());
     const Match& m = g.GetMatch();
     put(m.HandNumber());

@@ -264,14 +264,14 @@ TEST_F(StylesRedraw, LaidHalvesAndTheWholeHandTakeTheNewFaces) {
             EXPECT_EQ(after.copy(place), FaceOver(TileStyle::Traffic, cell.Face)) << "cell " << i;
     }
     const Hand& hand = game.PlayerHand();
-    for (int s = 1; s <= 20; ++s) {
-        const Point low = PlayerHalfPlace(2 * s - 1);
-        const Point high = PlayerHalfPlace(2 * s);
+    for (Slot s{1}; s <= Slot{20}; ++s) {
+        const Point low = PlayerHalfPlace(LowPicture(s));
+        const Point high = PlayerHalfPlace(HighPicture(s));
         EXPECT_EQ(after.copy(low.x, low.y, 20, 20), FaceOver(TileStyle::Traffic, {FaceKind::Level, hand[s].Low})) << "slot " << s;
         EXPECT_EQ(after.copy(high.x, high.y, 20, 20), FaceOver(TileStyle::Traffic, {FaceKind::Level, hand[s].High})) << "slot " << s;
     }
     // The computer's face-down tiles and the side panel with the boneyard keep their pictures.
-    for (int s = 1; s <= 7; ++s) {
+    for (Slot s{1}; s <= Slot{7}; ++s) {
         const Point p = ComputerTilePlace(s);
         EXPECT_EQ(after.copy(p.x, p.y, 40, 20), before.copy(p.x, p.y, 40, 20)) << "computer slot " << s;
     }
