@@ -13,6 +13,7 @@
 
 #include "computer/choose_tile.h"
 #include "core/clock_random_source.h"
+#include "core/places.h"
 #include "game/game_steps.h"
 #include "core/settings.h"
 #include "support/seeded_random.h"
@@ -105,7 +106,7 @@ void BM_ChooseTile(benchmark::State& state) {
     const int tiles[7][2] = {{0, 3}, {1, 2}, {2, 5}, {3, 3}, {4, 6}, {5, 6}, {0, 0}};
     for (const auto& t : tiles) hand.Add(Tile{static_cast<std::uint8_t>(t[0]), static_cast<std::uint8_t>(t[1]), 1});
     SlotList candidates;
-    for (const std::uint8_t s : {std::uint8_t{1}, std::uint8_t{3}, std::uint8_t{4}, std::uint8_t{6}}) candidates.push_back(s);
+    for (const int s : {1, 3, 4, 6}) candidates.push_back(Slot{s});
     const ValueCount played = {1, 2, 0, 3, 1, 2, 1};
     SeededRandom random(1);
     const ChoiceInput input{hand, candidates, 3, 5, played, difficulty};
@@ -121,10 +122,10 @@ void PersonMoves(Game& g, RandomSource& random, Difficulty difficulty) {
     if (fit.empty()) return g.DrawButtonClick();
     const EndValues ends = p.EndsInOrder();
     const Hand& hand = p.HandOf(Seat::Person);
-    const int slot = fit[static_cast<std::size_t>(
+    const Slot slot = fit[static_cast<std::size_t>(
         ChooseTile({hand, fit, ends.A, ends.B, p.Played(), difficulty}, random) - 1)];
     const Side side = p.Fits(hand[slot], Side::Left) ? Side::Left : Side::Right;
-    g.DragDrop(2 * slot - 1, Steps(g).FindFreeCell(side));
+    g.DragDrop(LowPicture(slot), Steps(g).FindFreeCell(side));
 }
 
 // One event of a hand: the person's move, or the computer's once the person's has started Timer1.

@@ -144,7 +144,7 @@ inline Position Deal(SeededRandom& deal) {
     }
     auto open = [&p](int low, int high) -> std::optional<Seat> {
         for (const Seat s : {Seat::Person, Seat::Computer})
-            if (const int slot = p.HandOf(s).Find(low, high)) {
+            if (const Slot slot = p.HandOf(s).Find(low, high); slot != kNoSlot) {
                 p.Open(p.HandOf(s).Remove(slot));
                 p.SetToMove(Other(s));
                 return s;

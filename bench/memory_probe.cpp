@@ -79,18 +79,18 @@ private:
     void NewMatch() { window_.findChild<QAction*>("SubNew_1")->trigger(); }
 
     bool DragAFittingTile() {
-        for (int s = 1; s <= game_.PlayerHand().Count(); ++s)
-            for (int c = 0; c <= game_.LastCell(); ++c)
-                if (game_.DragEnter(2 * s, c) == DragSign::Drop) {
-                    Drag(2 * s - static_cast<int>(random_.Pick(2)), c);
+        for (Slot s{1}; s <= game_.PlayerHand().LastSlot(); ++s)
+            for (Cell c{0}; c <= game_.LastCell(); ++c)
+                if (game_.DragEnter(HighPicture(s), c) == DragSign::Drop) {
+                    Drag(HighPicture(s) - static_cast<int>(random_.Pick(2)), c);
                     return true;
                 }
         return false;
     }
 
-    void Drag(int picture, int cell) {
+    void Drag(int picture, Cell cell) {
         ui::TableWidget& table = *window_.Table();
-        const BoardCell& target = game_.Cells()[static_cast<std::size_t>(cell)];
+        const BoardCell& target = Item(game_.Cells(), cell);
         QTest::mousePress(&table, Qt::LeftButton, {}, CentreOf(PlayerHalfPlace(picture)));
         QTest::mouseMove(&table, CentreOf({target.Left, target.Top}));
         QTest::mouseRelease(&table, Qt::LeftButton, {}, CentreOf({target.Left, target.Top}));

@@ -20,8 +20,8 @@ constexpr int kCell = 60;   // every face is shown 60 pixels wide: ratio 1 at 3x
 constexpr int kGap = 4;
 constexpr int kNameWidth = 110;
 
-QString StyleName(int style) {
-    const auto id = static_cast<corvanda::Text>(static_cast<int>(corvanda::Text::Style0) + style);
+QString StyleName(corvanda::TileStyle style) {
+    const auto id = static_cast<corvanda::Text>(static_cast<int>(corvanda::Text::Style0) + static_cast<int>(style));
     const std::string_view name = corvanda::Tr(id, corvanda::Language::Spanish);
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
@@ -33,7 +33,7 @@ void Enlarged(QPainter& painter, QPoint at, const QPixmap& pixmap, int scale) {
     painter.drawImage(at, image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
-void StyleRow(QPainter& painter, int style, int top) {
+void StyleRow(QPainter& painter, corvanda::TileStyle style, int top) {
     painter.setPen(Qt::black);
     painter.drawText(QRect(4, top, kNameWidth - 8, kCell), Qt::AlignVCenter, StyleName(style));
     int left = kNameWidth;
@@ -84,7 +84,8 @@ QImage Sheet() {
     QImage sheet(kNameWidth + 28 * (kCell + kGap) + 12 * kGap, 10 * kRowHeight + 1500, QImage::Format_RGB32);
     sheet.fill(QColor(0, 192, 0));  // the table's green, so transparency shows as it will in play
     QPainter painter(&sheet);
-    for (int style = 0; style < art::kStyles; ++style) StyleRow(painter, style, kGap + style * kRowHeight);
+    for (const corvanda::TileStyle style : corvanda::kTileStyles)
+        StyleRow(painter, style, kGap + static_cast<int>(style) * kRowHeight);
     int top = 10 * kRowHeight + 3 * kGap;
     top = PicturesRow(painter, top, BoardPictures(1.0), 3);
     top = PicturesRow(painter, top, BoardPictures(2.0), 2);

@@ -24,8 +24,8 @@ constexpr BoardCell kStartCells[6] = {
 void Board::Reset() {
     for (int c = 0; c < 6; ++c) cells_[static_cast<std::size_t>(c)] = kStartCells[c];
     count_ = 6;
-    arms_[Index(Side::Left)] = {0, 2, 0};
-    arms_[Index(Side::Right)] = {1, 4, 0};
+    arms_[Index(Side::Left)] = {Cell{0}, Cell{2}, 0};
+    arms_[Index(Side::Right)] = {Cell{1}, Cell{4}, 0};
     // TurnedFaces keeps the last hand's value until the next tile is laid; only the cells' own
     // faces are painted, so nothing shows it.
     Check();
@@ -37,16 +37,16 @@ void Board::LayOpening(Tile t) {
     Check();
 }
 
-int Board::Lay(Side side, Tile tile) {
+Cell Board::Lay(Side side, Tile tile) {
     Arm& arm = arms_[Index(side)];
     const bool right = side == Side::Right;
-    const int free = arm.freeCell;
+    const Cell free = arm.freeCell;
 
     // The next free place, placed from the far half of this one.
     arm.length = static_cast<std::uint8_t>(arm.length + 1);
-    const BoardCell& reference = cells_[static_cast<std::size_t>(right ? free + 1 : free)];
+    const BoardCell& reference = Item(cells_, right ? free + 1 : free);
     const NewPlace place = PlaceFor(right, arm.length, reference.Left, reference.Top);
-    const int next = static_cast<int>(count_);
+    const Cell next{static_cast<int>(count_)};
     for (const PlacedCell& c : {place.first, place.second}) cells_[count_++] = {c.left, c.top, {c.outline, 0}};
     turnedFaces_ = FillsUprightPlace(right, arm.length) ? 1 : 0;
 
@@ -54,28 +54,28 @@ int Board::Lay(Side side, Tile tile) {
     const int nearValue = lowMatches ? tile.Low : tile.High;
     const int open = lowMatches ? tile.High : tile.Low;
     const FaceKind kind = turnedFaces_ ? FaceKind::Turned : FaceKind::Level;
-    const int near = right ? free : free + 1;
-    const int far = right ? free + 1 : free;
-    cells_[static_cast<std::size_t>(near)].Face = {kind, static_cast<std::uint8_t>(nearValue)};
-    cells_[static_cast<std::size_t>(far)].Face = {kind, static_cast<std::uint8_t>(open)};
+    const Cell near = right ? free : free + 1;
+    const Cell far = right ? free + 1 : free;
+    Item(cells_, near).Face = {kind, static_cast<std::uint8_t>(nearValue)};
+    Item(cells_, far).Face = {kind, static_cast<std::uint8_t>(open)};
     arm.endCell = far;
     arm.freeCell = next;
     Check();
     return free;
 }
 
-bool Board::IsFree(int cell) const {
+bool Board::IsFree(Cell cell) const {
     for (const Arm& a : arms_)
         if (cell == a.freeCell || cell == a.freeCell + 1) return true;
     return false;
 }
 
-Side Board::FreeSide(int cell) const {
-    const int left = arms_[Index(Side::Left)].freeCell;
+Side Board::FreeSide(Cell cell) const {
+    const Cell left = arms_[Index(Side::Left)].freeCell;
     return cell == left || cell == left + 1 ? Side::Left : Side::Right;
 }
 
-CellTag Board::Tag(int cell) const {
+CellTag Board::Tag(Cell cell) const {
     if (IsFree(cell)) return CellTag(kFreeTag);
     for (const Arm& a : arms_)
         if (cell == a.endCell) return CellTag::End(ShownValue(a.endCell));
@@ -91,8 +91,8 @@ const char* Board::BrokenRule() const {
     if (count_ < 6 || count_ > kMaxCells || count_ % 2 != 0) return "a cell count that no chain has";
     for (const Side s : {Side::Left, Side::Right}) {
         const Arm& a = arms_[Index(s)];
-        if (a.freeCell < 2 || a.freeCell + 1 > LastCell()) return "a free place outside the chain";
-        if (a.endCell < 0 || a.endCell > LastCell() || IsFree(a.endCell)) return "an open end outside the chain";
+        if (a.freeCell < Cell{2} || a.freeCell + 1 > LastCell()) return "a free place outside the chain";
+        if (a.endCell < Cell{0} || a.endCell > LastCell() || IsFree(a.endCell)) return "an open end outside the chain";
         const bool left = s == Side::Left;
         if (IsOnLeftArm(a.freeCell) != left || IsOnLeftArm(a.freeCell + 1) != left || IsOnLeftArm(a.endCell) != left)
             return "an arm's cell on the other arm's side";

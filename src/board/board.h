@@ -10,9 +10,16 @@
 
 #include "board/cell_tag.h"
 #include "core/codes.h"
+#include "core/index.h"
+#include "core/numbered.h"
 #include "core/tile.h"
 
 namespace corvanda {
+
+// A cell by its place in Cells(): 0 and 1 the opening tile, then every half in the order its
+// place opened. kNoCell stands for none: no cell under the pointer, no place for a tile.
+using Cell = Numbered<struct CellNumber>;
+inline constexpr Cell kNoCell{-1};
 
 // What a board cell shows: a laid half (level or turned) or one half of a free place's outline.
 enum class FaceKind : std::uint8_t { Level, Turned, OutlineLeft, OutlineRight, OutlineTop, OutlineBottom };
@@ -48,26 +55,24 @@ public:
     void LayOpening(Tile t);
     // The tile into the arm's free place, its matching half beside the old end; the arm's next
     // free place opens beyond it. Gives the first of the tile's two cells.
-    int Lay(Side side, Tile tile);
+    Cell Lay(Side side, Tile tile);
 
     std::span<const BoardCell> Cells() const { return {cells_.data(), count_}; }
-    int LastCell() const { return static_cast<int>(count_) - 1; }
+    Cell LastCell() const { return Cell(static_cast<int>(count_) - 1); }
 
     // The cell of the arm's open end. Its value is the position's to keep; the cell shows it.
-    int EndCell(Side s) const { return arms_[Index(s)].endCell; }
+    Cell EndCell(Side s) const { return arms_[Index(s)].endCell; }
     // The first of the two cells of the arm's free place.
-    int FreeCell(Side s) const { return arms_[Index(s)].freeCell; }
+    Cell FreeCell(Side s) const { return arms_[Index(s)].freeCell; }
     // The arm whose free place holds the cell, if any.
-    bool IsFree(int cell) const;
-    Side FreeSide(int cell) const;
-    CellTag Tag(int cell) const;
+    bool IsFree(Cell cell) const;
+    Side FreeSide(Cell cell) const;
+    CellTag Tag(Cell cell) const;
     int ArmLength(Side s) const { return arms_[Index(s)].length; }
     // 1 when the last tile laid stands upright (its faces are the turned ones).
     int TurnedFaces() const { return turnedFaces_; }
 
-    bool IsOnLeftArm(int cell) const {
-        return IsOnLeftArmAt(cells_[static_cast<std::size_t>(cell)].Left, cells_[static_cast<std::size_t>(cell)].Top);
-    }
+    bool IsOnLeftArm(Cell cell) const { return IsOnLeftArmAt(Item(cells_, cell).Left, Item(cells_, cell).Top); }
 
     // What must hold after every change: each cell once inside the table, no two overlapping,
     // two open ends and one free place per arm, each where the arm test puts it. Empty when all hold.
@@ -75,11 +80,11 @@ public:
 
 private:
     struct Arm {
-        int endCell = 0;
-        int freeCell = 0;
+        Cell endCell;
+        Cell freeCell;
         std::uint8_t length = 0;
     };
-    int ShownValue(int cell) const { return cells_[static_cast<std::size_t>(cell)].Face.value; }
+    int ShownValue(Cell cell) const { return Item(cells_, cell).Face.value; }
     void Check() const;
 
     std::array<BoardCell, kMaxCells> cells_{};

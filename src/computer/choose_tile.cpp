@@ -84,7 +84,7 @@ ComputerPlay ChoosePlay(const Position& position, const SlotList& candidates, Di
     const Hand& hand = position.HandOf(seat);
     const EndValues ends = position.EndsInOrder();
     const int a = ChooseTile({hand, candidates, ends.A, ends.B, position.Played(), difficulty}, random);
-    const int slot = candidates[static_cast<std::size_t>(a - 1)];
+    const Slot slot = candidates[static_cast<std::size_t>(a - 1)];
     const Side side = position.Fits(hand[slot], Side::Left) ? Side::Left : Side::Right;
     return {slot, side};
 }

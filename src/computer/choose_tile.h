@@ -31,7 +31,7 @@ std::array<int, 7> OwnValueCount(const Hand& hand);
 int ChooseTile(const ChoiceInput& in, RandomSource& random);
 
 struct ComputerPlay {
-    int slot = 0;
+    Slot slot = kNoSlot;
     Side side = Side::Left;
 };
 

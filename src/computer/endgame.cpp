@@ -17,7 +17,7 @@ std::uint64_t KeyOf(const Deal& d) {
            std::uint64_t{d.ends[1]} << 59 | std::uint64_t{d.toMove} << 62 | std::uint64_t{d.lastPassed} << 63;
 }
 
-std::size_t Slot(std::uint64_t key) { return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ull) >> 48); }
+std::size_t HomeOf(std::uint64_t key) { return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ull) >> 48); }
 
 std::uint64_t Choose(int n, int k) {
     if (k < 0 || k > n) return 0;
@@ -66,7 +66,7 @@ void EndgameSolver::Reset() {
 }
 
 EndgameSolver::Entry* EndgameSolver::Find(std::uint64_t key) {
-    const std::size_t home = Slot(key);
+    const std::size_t home = HomeOf(key);
     for (std::size_t i = 0; i < kProbes; ++i) {
         Entry& e = table_[(home + i) & (kTableSize - 1)];
         if (e.generation != generation_ || e.key == key) return &e;

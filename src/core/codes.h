@@ -39,11 +39,19 @@ enum class Scoring : std::uint8_t { PerUnit = 0, PerTen = 1, PerTile = 2 };
 constexpr std::size_t Index(Scoring s) { return static_cast<std::size_t>(s); }
 inline constexpr std::array<Scoring, 3> kScorings = {Scoring::PerUnit, Scoring::PerTen, Scoring::PerTile};
 
-// Styles 5..9 draw pictures instead of pips, so a hand in them can only be scored per tile.
-inline constexpr int kTileStyles = 10;
-constexpr bool IsPictureStyle(int style) { return style >= 5; }
+// "Fichas": the faces the tiles are drawn with, stored as their number. Styles 5..9 draw pictures
+// instead of pips, so a hand in them can only be scored per tile.
+enum class TileStyle : std::uint8_t {
+    Classic = 0, Wood = 1, Marble = 2, Roman = 3, Emerald = 4,
+    Colours = 5, Flags = 6, Geometry = 7, Traffic = 8, Smiley = 9
+};
+constexpr std::size_t Index(TileStyle s) { return static_cast<std::size_t>(s); }
+inline constexpr std::array<TileStyle, 10> kTileStyles = {
+    TileStyle::Classic, TileStyle::Wood,  TileStyle::Marble,   TileStyle::Roman,   TileStyle::Emerald,
+    TileStyle::Colours, TileStyle::Flags, TileStyle::Geometry, TileStyle::Traffic, TileStyle::Smiley};
+constexpr bool IsPictureStyle(TileStyle style) { return style >= TileStyle::Colours; }
 // The one scoring type a style allows, when it allows only one.
-constexpr std::optional<Scoring> ScoringRequiredBy(int style) {
+constexpr std::optional<Scoring> ScoringRequiredBy(TileStyle style) {
     return IsPictureStyle(style) ? std::optional(Scoring::PerTile) : std::nullopt;
 }
 

@@ -9,7 +9,8 @@ void Hand::Add(Tile t) {
     tiles_[count_++] = t;
 }
 
-Tile Hand::Remove(int slot) {
+Tile Hand::Remove(Slot which) {
+    const int slot = which.Number();
     if (slot < 1 || slot > count_) return EmptySlot;
     const Tile t = tiles_[static_cast<std::size_t>(slot - 1)];
     for (int i = slot; i < count_; ++i) tiles_[static_cast<std::size_t>(i - 1)] = tiles_[static_cast<std::size_t>(i)];
@@ -17,11 +18,11 @@ Tile Hand::Remove(int slot) {
     return t;
 }
 
-int Hand::Find(int low, int high) const {
+Slot Hand::Find(int low, int high) const {
     for (int s = 1; s <= count_; ++s)
         if (tiles_[static_cast<std::size_t>(s - 1)].Low == low && tiles_[static_cast<std::size_t>(s - 1)].High == high)
-            return s;
-    return 0;
+            return Slot{s};
+    return kNoSlot;
 }
 
 bool operator==(const Hand& a, const Hand& b) {

@@ -1,10 +1,13 @@
 #pragma once
-// The game keeps its small counts, codes, places and slots as int; the arrays and lists they
-// index are sized in their own unsigned (or, for Qt's, signed 64-bit) type. The one conversion
-// between the two is written here.
+// The game keeps its small counts and codes as int, and its slots, pictures and cells as numbers
+// of their own type (core/numbered.h); the arrays and lists they index are sized in their own
+// unsigned (or, for Qt's, signed 64-bit) type. The one conversion between the two is written here.
 
 #include <cstddef>
 #include <type_traits>
+#include <utility>
+
+#include "core/numbered.h"
 
 namespace corvanda {
 
@@ -22,6 +25,10 @@ struct IndexType<Indexed> {
 template <typename Indexed>
 constexpr decltype(auto) Item(Indexed&& values, int index) {
     return values[static_cast<typename IndexType<std::remove_cvref_t<Indexed>>::type>(index)];
+}
+template <typename Indexed, typename Tag, typename Rep>
+constexpr decltype(auto) Item(Indexed&& values, Numbered<Tag, Rep> index) {
+    return Item(std::forward<Indexed>(values), index.Number());
 }
 
 }  // namespace corvanda

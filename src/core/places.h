@@ -1,6 +1,8 @@
 #pragma once
 // Where the pieces of a hand stand in the main window's client area, in pixels.
 
+#include "core/hand.h"
+
 namespace corvanda {
 
 struct Point {
@@ -10,21 +12,28 @@ struct Point {
 };
 
 // Hand slot s (1..20): two rows of ten, 50 pixels apart.
-constexpr int SlotColumn(int s) { return s <= 10 ? s : s - 10; }
+constexpr int SlotColumn(Slot slot) {
+    const int s = slot.Number();
+    return s <= 10 ? s : s - 10;
+}
+constexpr bool InFirstRow(Slot slot) { return slot.Number() <= 10; }
 
 // The person's half pictures: picture 2s - 1 shows Low, picture 2s shows High.
+constexpr Slot SlotOfPicture(int picture) { return Slot{(picture + 1) / 2}; }
+constexpr int LowPicture(Slot s) { return 2 * s.Number() - 1; }
+constexpr int HighPicture(Slot s) { return 2 * s.Number(); }
 constexpr Point PlayerHalfPlace(int picture) {
-    const int s = (picture + 1) / 2;
+    const Slot s = SlotOfPicture(picture);
     const int x = 50 * SlotColumn(s) - (picture % 2 == 1 ? 42 : 22);
-    return {x, s <= 10 ? 249 : 280};
+    return {x, InFirstRow(s) ? 249 : 280};
 }
-constexpr int SlotOfPicture(int picture) { return (picture + 1) / 2; }
 
 // The computer's face-down tile of slot s, 40 x 20.
-constexpr Point ComputerTilePlace(int s) { return {50 * SlotColumn(s) - 42, s <= 10 ? 10 : 41}; }
+constexpr Point ComputerTilePlace(Slot s) { return {50 * SlotColumn(s) - 42, InFirstRow(s) ? 10 : 41}; }
 
 // The hint marker behind the person's slot s, 46 x 26.
-constexpr Point HintMarkerPlace(int s) {
+constexpr Point HintMarkerPlace(Slot slot) {
+    const int s = slot.Number();
     return s <= 10 ? Point{50 * s - 45, 246} : Point{50 * s - 545, 277};
 }
 

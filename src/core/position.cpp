@@ -10,8 +10,11 @@ namespace corvanda {
 
 SlotList Position::Fitting(Seat s) const {
     SlotList slots;
-    std::uint8_t k = 1;
-    for (const Tile t : HandOf(s)) slots.PushIf(k++, Fits(t));  // a hand holds at most as many as the list
+    Slot k{1};
+    for (const Tile t : HandOf(s)) {
+        slots.PushIf(k, Fits(t));  // a hand holds at most as many as the list
+        ++k;
+    }
     return slots;
 }
 
@@ -24,18 +27,18 @@ bool Position::HasPlayable(Seat s) const {
 MoveList Position::LegalMoves(Seat s, int drawAllowance) const {
     MoveList moves;
     const Hand& hand = HandOf(s);
-    for (int k = 1; k <= hand.Count(); ++k)
+    for (Slot k{1}; k <= hand.LastSlot(); ++k)
         for (const Side side : {Side::Left, Side::Right})
-            if (Fits(hand[k], side)) moves.push_back({Move::Kind::Lay, static_cast<std::uint8_t>(k), side});
+            if (Fits(hand[k], side)) moves.push_back({Move::Kind::Lay, k, side});
     if (!moves.empty()) return moves;
-    moves.push_back({boneyard_.MayDraw(drawAllowance) ? Move::Kind::Draw : Move::Kind::Pass, 0, Side::Left});
+    moves.push_back({boneyard_.MayDraw(drawAllowance) ? Move::Kind::Draw : Move::Kind::Pass, kNoSlot, Side::Left});
     return moves;
 }
 
 rules::HandEnd Position::Apply(Seat s, Move m, RandomSource& random, bool endBlockedGames) {
     switch (m.kind) {
         case Move::Kind::Lay:
-            Require(m.slot >= 1 && m.slot <= HandOf(s).Count(), "a lay from an empty slot");
+            Require(m.slot >= Slot{1} && m.slot <= HandOf(s).LastSlot(), "a lay from an empty slot");
             LayOnBoard(m.side, HandOf(s)[m.slot]);
             TakeFromHand(s, m.slot);
             toMove_ = Other(s);
@@ -88,7 +91,7 @@ void Position::LayOnBoard(Side side, Tile t) {
     lastTurnPassed_ = false;
 }
 
-Tile Position::TakeFromHand(Seat s, int slot) {
+Tile Position::TakeFromHand(Seat s, Slot slot) {
     const Tile t = HandOf(s).Remove(slot);
     if (!t.IsEmpty()) {
         CountValues(t, played_);

@@ -27,12 +27,12 @@ struct EndValues {
 struct Move {
     enum class Kind : std::uint8_t { Lay, Draw, Pass };
     Kind kind = Kind::Pass;
-    std::uint8_t slot = 0;  // Lay: the hand slot
+    Slot slot = kNoSlot;     // Lay: the hand slot
     Side side = Side::Left;  // Lay: the arm
     friend bool operator==(Move, Move) = default;
 };
 
-using SlotList = SmallList<std::uint8_t, Hand::kMaxTiles>;
+using SlotList = SmallList<Slot, Hand::kMaxTiles>;
 using MoveList = SmallList<Move, 2 * Hand::kMaxTiles>;
 
 class Position {
@@ -68,7 +68,7 @@ public:
     // The parts of a move, as the turn flow takes them one by one.
     void Open(Tile opening);              // the opening tile, across the centre: Low left, High right
     void LayOnBoard(Side side, Tile t);   // the tile joins the chain on that arm
-    Tile TakeFromHand(Seat s, int slot);  // the tile leaves the hand and counts as played
+    Tile TakeFromHand(Seat s, Slot slot);  // the tile leaves the hand and counts as played
     Tile Draw(Seat s, RandomSource& random);
 
     // The seat passes and the other is to move; the table learns that nothing it held fitted an

@@ -252,8 +252,8 @@ Difficulty StoredDifficulty(const SettingsStore& store) {
     return Difficulty::Other;
 }
 
-int TileStyle(const SettingsStore& store) {
-    return static_cast<int>(WholeSetting(store, kTileStyle, 2, 0, 9).value_or(2));
+TileStyle StoredTileStyle(const SettingsStore& store) {
+    return static_cast<TileStyle>(WholeSetting(store, kTileStyle, 2, 0, 9).value_or(2));
 }
 
 int GameToChoice(const SettingsStore& store, Scoring scoringType) {

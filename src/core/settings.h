@@ -71,7 +71,7 @@ bool AhogoOn(const SettingsStore& store);    // "Ahogo" read as a number other t
 std::optional<Scoring> ScoringType(const SettingsStore& store);
 std::string DifficultyText(const SettingsStore& store);  // "Dificultad" as text, default "1"
 Difficulty StoredDifficulty(const SettingsStore& store);  // the text "1" .. "4"; else Other
-int TileStyle(const SettingsStore& store);               // "Fichas" 0..9; 2 when unusable
+TileStyle StoredTileStyle(const SettingsStore& store);  // "Fichas" 0..9; Marble (2) when unusable
 // "GameTo" choice for a scoring type, default 1; 1 when the text is unusable or out of 0..2.
 int GameToChoice(const SettingsStore& store, Scoring scoringType);
 // Draws a hand allows: 14 minus "Pozo", 12 when "Pozo" is not numeric; never above 13 so that a

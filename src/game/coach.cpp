@@ -50,9 +50,9 @@ void Game::PlayAction(const Action& action) {
     if (!MaySuggest()) return;
     switch (action.kind) {
     case ActionKind::Lay: {
-        const int slot = PlayerHand().Find(action.tile.Low, action.tile.High);
-        if (slot == 0) return;
-        DragDrop(2 * slot - 1, board_.FreeCell(action.side));
+        const Slot slot = PlayerHand().Find(action.tile.Low, action.tile.High);
+        if (slot == kNoSlot) return;
+        DragDrop(LowPicture(slot), board_.FreeCell(action.side));
         return;
     }
     case ActionKind::Draw:

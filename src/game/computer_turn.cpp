@@ -60,7 +60,7 @@ void Game::ComputerLays(const SlotList& candidates) {
     const Difficulty difficulty = StoredDifficulty(store_);
     const ComputerPlay play =
         difficulty == Difficulty::Expert ? ExpertLays() : ChoosePlay(position_, candidates, difficulty, random_);
-    const int place = FindFreeCell(play.side);
+    const Cell place = FindFreeCell(play.side);
     const Tile tile = ComputerHand()[play.slot];
     Record(Seat::Computer, {ActionKind::Lay, tile, play.side});
     LayTile(play.side, tile);

@@ -40,17 +40,20 @@ bool Game::ConfirmExit() {
            Answer::Yes;
 }
 
-void Game::LoadStyleFaces(int style) { faceStyle_ = (style >= 0 && style < kTileStyles) ? style : 2; }
+// A style read from outside the ten draws as marble, the stored default.
+void Game::LoadStyleFaces(TileStyle style) {
+    faceStyle_ = Index(style) < kTileStyles.size() ? style : TileStyle::Marble;
+}
 
 // Laid cells keep their value and orientation; they are painted from the faces in force, so
 // loading the new faces is the whole redraw.
-void Game::ApplyTileStyle(int style) {
+void Game::ApplyTileStyle(TileStyle style) {
     Command command(*this);
     LoadStyleFaces(style);
 }
 
 void Game::ForgetComputerTurn() {
-    lastComputerCells_ = {-1, -1};
+    lastComputerCells_ = {kNoCell, kNoCell};
     lastComputerTurn_ = {};
 }
 
@@ -68,7 +71,7 @@ void Game::LayTile(Side side, Tile tile) {
 void Game::SetUp(const Position& position) {
     Command command(*this);
     position_ = position;
-    if (board_.LastCell() > 5) return;
+    if (board_.LastCell() > Cell{5}) return;
     board_.LayOpening(Tile{static_cast<std::uint8_t>(position.End(Side::Left)),
                            static_cast<std::uint8_t>(position.End(Side::Right)), 0});
 }

@@ -29,7 +29,7 @@ namespace corvanda {
 
 // An arm's open end: the board's cell that shows it and the position's value.
 struct ArmEnd {
-    int cell = -1;
+    Cell cell = kNoCell;
     int value = 0;
 };
 
@@ -69,11 +69,11 @@ public:
     void DrawButtonClick();
     void NewGame(GameKind kind);
     void SwitchLanguage(Language language);
-    void LoadStyleFaces(int style);
+    void LoadStyleFaces(TileStyle style);
     // The style window's OK. A picture style in a match not scored per tile gives up the match
     // for one scored per tile, once the person confirms; false when refused. `beforeNewHand` runs
     // just before the new hand is dealt (the window hides itself).
-    bool ChooseTileStyle(int style, const std::function<void()>& beforeNewHand = {});
+    bool ChooseTileStyle(TileStyle style, const std::function<void()>& beforeNewHand = {});
     // The options window's OK: the hints box takes effect at once; everything else, when
     // `changed`, only after the person confirms giving up the game in play (false when refused).
     bool ApplyOptions(const OptionChoices& choices, bool changed, const std::function<void()>& beforeNewHand = {});
@@ -83,11 +83,11 @@ public:
     bool ConfirmExit();
 
     // ---- The person's move: picture is a hand half 1..40, cell a board cell
-    DragSign DragEnter(int picture, int cell) const;
-    void DragDrop(int picture, int cell);
+    DragSign DragEnter(int picture, Cell cell) const;
+    void DragDrop(int picture, Cell cell);
     // Where the person's tile in `slot` may be laid: for each arm (by Side), the first cell of its
-    // free place when the tile fits its end, else -1.
-    std::array<int, 2> PlacesFor(int slot) const;
+    // free place when the tile fits its end, else kNoCell.
+    std::array<Cell, 2> PlacesFor(Slot slot) const;
     // The pause after the person's move is over: the computer's turn.
     void Timer1Tick();
 
@@ -111,22 +111,22 @@ public:
 
     // ---- Reading the state
     const Board& GetBoard() const { return board_; }
-    bool IsOnLeftArm(int cell) const { return board_.IsOnLeftArm(cell); }
+    bool IsOnLeftArm(Cell cell) const { return board_.IsOnLeftArm(cell); }
     ArmEnd FindArmEnd(Side side) const { return {board_.EndCell(side), position_.End(side)}; }
     const Position& GetPosition() const { return position_; }
     const Match& GetMatch() const { return match_; }
     const Hand& PlayerHand() const { return position_.HandOf(Seat::Person); }
     const Hand& ComputerHand() const { return position_.HandOf(Seat::Computer); }
     std::span<const BoardCell> Cells() const { return board_.Cells(); }
-    int LastCell() const { return board_.LastCell(); }
+    Cell LastCell() const { return board_.LastCell(); }
     int HintCount() const { return hintCount_; }
-    std::span<const std::uint8_t> HintSlots() const { return {hintSlots_.begin(), hintSlots_.end()}; }  // marker k stands behind slot HintSlots()[k-1]
+    std::span<const Slot> HintSlots() const { return {hintSlots_.begin(), hintSlots_.end()}; }  // marker k stands behind slot HintSlots()[k-1]
     DrawButtonState DrawButton() const { return drawButton_; }
     bool ComputerRevealed() const { return computerRevealed_; }  // its tiles face up while a hand is scored
-    int FaceStyle() const { return faceStyle_; }                 // the style the faces are drawn in
+    TileStyle FaceStyle() const { return faceStyle_; }           // the style the faces are drawn in
     long HandsDealt() const { return handsDealt_; }              // since the program started
-    // The two cells of the tile the computer laid last, until the person's next move; -1 when none.
-    const std::array<int, 2>& LastComputerCells() const { return lastComputerCells_; }
+    // The two cells of the tile the computer laid last, until the person's next move; kNoCell when none.
+    const std::array<Cell, 2>& LastComputerCells() const { return lastComputerCells_; }
     const ComputerTurnReport& LastComputerTurn() const { return lastComputerTurn_; }
 
     // Texts as the window shows them, in the stored language.
@@ -155,14 +155,14 @@ private:
 
     // ---- Drawing and passing
     bool ComputerDraws();  // true when a tile was drawn, false when the allowance is used up
-    void ApplyTileStyle(int style);
+    void ApplyTileStyle(TileStyle style);
 
     // ---- Board
     void ResetBoard();
     EndValues FindEndValues() const { return position_.EndsInOrder(); }
-    int FindFreeCell(Side side) const { return board_.FreeCell(side); }
+    Cell FindFreeCell(Side side) const { return board_.FreeCell(side); }
     void LayTile(Side side, Tile tile);
-    bool PlayerPlaysTile(int slot) { return PlaysTile(Seat::Person, slot); }
+    bool PlayerPlaysTile(Slot slot) { return PlaysTile(Seat::Person, slot); }
 
     // ---- Hints
     void UpdateHints(HintMode mode);
@@ -172,7 +172,7 @@ private:
 
     // ---- Computer
     void ComputerMove();
-    bool ComputerPlaysTile(int slot) { return PlaysTile(Seat::Computer, slot); }
+    bool ComputerPlaysTile(Slot slot) { return PlaysTile(Seat::Computer, slot); }
 
     // ---- Scoring
     void EndHand(EndMode mode);
@@ -201,14 +201,14 @@ private:
 
     // The tile leaves the seat's hand; true when it was the last, which ended the hand (the next
     // one is running).
-    bool PlaysTile(Seat seat, int slot);
+    bool PlaysTile(Seat seat, Slot slot);
     void EndBlocked();  // the notice, then the hand scored
     bool ComputerTurn();  // one pass of the computer's turn; true when it must start over after a draw
     bool ComputerCannotLay();
     void ComputerLays(const SlotList& candidates);
     ComputerPlay ExpertLays();
     int TargetFor(std::optional<Scoring> type) const;
-    void MarkSlot(int slot);
+    void MarkSlot(Slot slot);
     void PersonPasses();
     void UpdateHintsIfChanged(bool before);
     void ForgetComputerTurn();  // the person has moved, or a new hand begins
@@ -229,7 +229,7 @@ private:
         std::int16_t hintCount = -1;
         SlotList hintSlots;
         DrawButtonState drawButton = DrawButtonState::Draw;
-        std::array<int, 2> lastComputerCells{-1, -1};
+        std::array<Cell, 2> lastComputerCells{kNoCell, kNoCell};
         ComputerTurnReport lastComputerTurn;
         std::size_t decisions = 0;
         std::string random;
@@ -252,10 +252,10 @@ private:
     SlotList hintSlots_;
     DrawButtonState drawButton_ = DrawButtonState::Draw;
     bool computerRevealed_ = false;
-    int faceStyle_ = 2;
+    TileStyle faceStyle_ = TileStyle::Marble;
 
     long handsDealt_ = 0;
-    std::array<int, 2> lastComputerCells_{-1, -1};
+    std::array<Cell, 2> lastComputerCells_{kNoCell, kNoCell};
     ComputerTurnReport lastComputerTurn_;
     bool timerPending_ = false;  // a person's move has started Timer1
     int computerDepth_ = 0;      // ComputerMove runs (nested when a finished hand deals the next)

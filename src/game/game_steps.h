@@ -16,17 +16,17 @@ public:
     void BeginHand() { g_.BeginHand(); }
     Seat PlaceOpeningTile() { return g_.PlaceOpeningTile(); }
     bool ComputerDraws() { return g_.ComputerDraws(); }
-    void ApplyTileStyle(int style) { g_.ApplyTileStyle(style); }
+    void ApplyTileStyle(TileStyle style) { g_.ApplyTileStyle(style); }
     void ResetBoard() { g_.ResetBoard(); }
     EndValues FindEndValues() const { return g_.FindEndValues(); }
-    int FindFreeCell(Side side) const { return g_.FindFreeCell(side); }
+    Cell FindFreeCell(Side side) const { return g_.FindFreeCell(side); }
     void LayTile(Side side, Tile tile) { g_.LayTile(side, tile); }
-    bool PlayerPlaysTile(int slot) { return g_.PlayerPlaysTile(slot); }
+    bool PlayerPlaysTile(Slot slot) { return g_.PlayerPlaysTile(slot); }
     void UpdateHints(HintMode mode) { g_.UpdateHints(mode); }
     bool CheckBlocked() { return g_.CheckBlocked(); }
     void ShowNotice(Text text) { g_.ShowNotice(text); }
     void ComputerMove() { g_.ComputerMove(); }
-    bool ComputerPlaysTile(int slot) { return g_.ComputerPlaysTile(slot); }
+    bool ComputerPlaysTile(Slot slot) { return g_.ComputerPlaysTile(slot); }
     void EndHand(EndMode mode) { g_.EndHand(mode); }
     void EndMatch(EndMode mode) { g_.EndMatch(mode); }
     void RecordResult(Outcome outcome) { g_.RecordResult(outcome); }

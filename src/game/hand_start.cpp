@@ -31,7 +31,7 @@ void Game::BeginHand() {
 }
 
 Seat Game::PlaceOpeningTile() {
-    auto lay = [this](Seat seat, int slot) {
+    auto lay = [this](Seat seat, Slot slot) {
         const Tile t = position_.HandOf(seat).Remove(slot);
         board_.LayOpening(t);
         position_.Open(t);
@@ -39,7 +39,7 @@ Seat Game::PlaceOpeningTile() {
     // Doubles highest first, then the others by higher and then lower value.
     auto holder = [&](int low, int high) -> std::optional<Seat> {
         for (const Seat seat : {Seat::Person, Seat::Computer}) {
-            if (const int j = position_.HandOf(seat).Find(low, high)) {
+            if (const Slot j = position_.HandOf(seat).Find(low, high); j != kNoSlot) {
                 lay(seat, j);
                 return seat;
             }

@@ -4,8 +4,8 @@
 
 namespace corvanda {
 
-void Game::MarkSlot(int slot) {
-    hintSlots_.push_back(static_cast<std::uint8_t>(slot));
+void Game::MarkSlot(Slot slot) {
+    hintSlots_.push_back(slot);
     ++hintCount_;
 }
 
@@ -14,7 +14,7 @@ void Game::UpdateHints(HintMode mode) {
         case HintMode::Show: {
             if (hintCount_ != -1) return;  // already on: the markers stay as they are
             hintCount_ = 1;
-            for (const std::uint8_t s : position_.Fitting(Seat::Person)) MarkSlot(s);
+            for (const Slot s : position_.Fitting(Seat::Person)) MarkSlot(s);
             shell_.Repaint();
             return;
         }
@@ -25,7 +25,7 @@ void Game::UpdateHints(HintMode mode) {
         case HintMode::AddDrawn: {
             if (hintCount_ < 1) return;  // only meaningful while the markers are on
             const Hand& hand = PlayerHand();
-            const int s = std::max(1, hand.Count());  // the newest tile
+            const Slot s = std::max(Slot{1}, hand.LastSlot());  // the newest tile
             if (!hand[s].IsEmpty() && position_.Fits(hand[s])) MarkSlot(s);
             return;
         }

@@ -8,17 +8,17 @@ bool IsHandPicture(int picture) { return picture >= 1 && picture <= 2 * Hand::kM
 
 }  // namespace
 
-DragSign Game::DragEnter(int picture, int cell) const {
-    if (cell < 0 || cell > LastCell() || !board_.IsFree(cell) || !IsHandPicture(picture)) return DragSign::NoDrop;
+DragSign Game::DragEnter(int picture, Cell cell) const {
+    if (cell < Cell{0} || cell > LastCell() || !board_.IsFree(cell) || !IsHandPicture(picture)) return DragSign::NoDrop;
     const Tile tile = PlayerHand()[SlotOfPicture(picture)];
     if (tile.IsEmpty()) return DragSign::NoDrop;
     return position_.Fits(tile, board_.FreeSide(cell)) ? DragSign::Drop : DragSign::NoDrop;
 }
 
-void Game::DragDrop(int picture, int cell) {
+void Game::DragDrop(int picture, Cell cell) {
     if (!AcceptsInput() || DragEnter(picture, cell) != DragSign::Drop) return;
     Command command(*this);
-    const int slot = SlotOfPicture(picture);
+    const Slot slot = SlotOfPicture(picture);
     const Action lay{ActionKind::Lay, PlayerHand()[slot], board_.FreeSide(cell)};
     if (!TutorAllows(lay)) return;
     KeepForTakeBack();
@@ -34,8 +34,8 @@ void Game::DragDrop(int picture, int cell) {
     shell_.StartTimer1();
 }
 
-std::array<int, 2> Game::PlacesFor(int slot) const {
-    std::array<int, 2> places{-1, -1};
+std::array<Cell, 2> Game::PlacesFor(Slot slot) const {
+    std::array<Cell, 2> places{kNoCell, kNoCell};
     const Tile tile = PlayerHand()[slot];
     if (tile.IsEmpty()) return places;
     for (const Side side : {Side::Left, Side::Right})
@@ -45,7 +45,7 @@ std::array<int, 2> Game::PlacesFor(int slot) const {
 
 // The tile leaves the hand; the last one ends the hand. The blocked test follows (CheckBlocked),
 // as the lay's rule has it: being out comes first.
-bool Game::PlaysTile(Seat seat, int slot) {
+bool Game::PlaysTile(Seat seat, Slot slot) {
     position_.TakeFromHand(seat, slot);
     if (!position_.HandOf(seat).Empty()) return false;
     EndHand(seat == Seat::Person ? EndMode::Scored : EndMode::ComputerOut);

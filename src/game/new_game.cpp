@@ -18,7 +18,7 @@ void Game::NewGame(GameKind kind) {
         return;
     }
     match_.SetActive(true);
-    if (const auto required = ScoringRequiredBy(TileStyle(store_)))
+    if (const auto required = ScoringRequiredBy(StoredTileStyle(store_)))
         WriteSetting(store_, section::Options, key::Scoring, std::to_string(Index(*required)));
 }
 
@@ -29,9 +29,9 @@ void Game::SwitchLanguage(Language language) {
     // The draw button and the totals are shown from their state, so they follow the new language.
 }
 
-bool Game::ChooseTileStyle(int style, const std::function<void()>& beforeNewHand) {
+bool Game::ChooseTileStyle(TileStyle style, const std::function<void()>& beforeNewHand) {
     Command command(*this);
-    const int previous = TileStyle(store_);
+    const TileStyle previous = StoredTileStyle(store_);
     const auto required = ScoringRequiredBy(style);
     if (match_.Active() && required && ScoringType(store_) != required) {
         const Language lang = Lang();
@@ -41,13 +41,13 @@ bool Game::ChooseTileStyle(int style, const std::function<void()>& beforeNewHand
         if (beforeNewHand) beforeNewHand();
         EndHand(EndMode::Abandon);
         EndMatch(EndMode::Abandon);
-        WriteSetting(store_, section::Options, key::TileStyle, std::to_string(style));
+        WriteSetting(store_, section::Options, key::TileStyle, std::to_string(Index(style)));
         WriteSetting(store_, section::Options, key::Scoring, std::to_string(Index(*required)));
     } else {
-        WriteSetting(store_, section::Options, key::TileStyle, std::to_string(style));
+        WriteSetting(store_, section::Options, key::TileStyle, std::to_string(Index(style)));
     }
-    if (TileStyle(store_) != previous) {
-        ApplyTileStyle(TileStyle(store_));
+    if (StoredTileStyle(store_) != previous) {
+        ApplyTileStyle(StoredTileStyle(store_));
         shell_.Repaint();
     }
     return true;
@@ -57,7 +57,7 @@ OptionsOpen Game::ChoosableOptions() const {
     OptionsOpen open;
     if (!match_.Active()) return open;  // practice keeps no totals: no scoring type, no target
     open.target = true;
-    const auto required = ScoringRequiredBy(TileStyle(store_));
+    const auto required = ScoringRequiredBy(StoredTileStyle(store_));
     for (const Scoring s : kScorings) open.scoringType[Index(s)] = !required || *required == s;
     return open;
 }

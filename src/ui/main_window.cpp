@@ -137,7 +137,7 @@ void MainWindow::Start() {
     // Sized before it is placed; a size kept from a larger screen is brought down to this one's.
     ShowAtScale(std::min(scale_.StoredPercent(), FitPercent()) / 100.0);
     PlaceFromStore(*this, store_, kTopKey, kLeftKey);
-    game_.LoadStyleFaces(TileStyle(store_));
+    game_.LoadStyleFaces(StoredTileStyle(store_));
     show();
     game_.FirstHand();
 }

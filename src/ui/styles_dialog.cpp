@@ -20,13 +20,20 @@ constexpr std::string_view kLeftKey = "F7L";
 // The rows of the frame from top to bottom: the style, the top of its option button and the top
 // of its faces. Esmeralda stands above Romano.
 struct StyleRow {
-    int style;
+    TileStyle style;
     int optionTop;
     int facesTop;
 };
-constexpr std::array<StyleRow, 10> kRows = {{{0, 36, 32}, {1, 60, 56}, {2, 84, 80}, {4, 108, 104}, {3, 132, 128},
-                                             {5, 156, 152}, {6, 180, 176}, {7, 205, 200}, {8, 228, 224},
-                                             {9, 252, 248}}};
+constexpr std::array<StyleRow, 10> kRows = {{{TileStyle::Classic, 36, 32},
+                                             {TileStyle::Wood, 60, 56},
+                                             {TileStyle::Marble, 84, 80},
+                                             {TileStyle::Emerald, 108, 104},
+                                             {TileStyle::Roman, 132, 128},
+                                             {TileStyle::Colours, 156, 152},
+                                             {TileStyle::Flags, 180, 176},
+                                             {TileStyle::Geometry, 205, 200},
+                                             {TileStyle::Traffic, 228, 224},
+                                             {TileStyle::Smiley, 252, 248}}};
 
 constexpr int kFacesLeft = 88;
 constexpr int kFaceStep = 24;
@@ -36,7 +43,7 @@ constexpr int kFaceSize = 20;
 // the window's scale so that they stay sharp on dense screens and in a window made larger.
 class FaceStrip : public QWidget {
 public:
-    FaceStrip(int style, int top, const LaidOutScale& scale, QWidget* parent)
+    FaceStrip(TileStyle style, int top, const LaidOutScale& scale, QWidget* parent)
         : QWidget(parent), style_(style), scale_(scale) {
         setGeometry(kFacesLeft, top, 6 * kFaceStep + kFaceSize, kFaceSize);
     }
@@ -50,11 +57,11 @@ protected:
     }
 
 private:
-    int style_;
+    TileStyle style_;
     const LaidOutScale& scale_;
 };
 
-Text StyleName(int style) { return static_cast<Text>(static_cast<int>(Text::Style0) + style); }
+Text StyleName(TileStyle style) { return static_cast<Text>(static_cast<std::size_t>(Text::Style0) + Index(style)); }
 
 }  // namespace
 
@@ -65,7 +72,7 @@ StylesDialog::StylesDialog(Game& game, const WindowScale& scale, QWidget* parent
     setWindowTitle(TrQ(Text::StylesCaption, lang));
     BuildStyleRows(lang);
     BuildFooter(lang);
-    Item(options_, TileStyle(game.Store()))->setChecked(true);
+    options_.at(Index(StoredTileStyle(game.Store())))->setChecked(true);
     ShowKind();
     scale_.LayOut(*this);
     // Before it shows: the window manager then puts the frame's corner where it was stored.
@@ -79,13 +86,13 @@ void StylesDialog::BuildStyleRows(Language lang) {
     frame->setFont(ArialBold(kPx9pt));
     for (const StyleRow& row : kRows) {
         auto* option = new QRadioButton(TrQ(StyleName(row.style), lang), frame);
-        option->setObjectName(QString("Option1_%1").arg(row.style));
+        option->setObjectName(QString("Option1_%1").arg(Index(row.style)));
         option->setGeometry(8, row.optionTop, 81, 17);
         option->setFont(DialogFont(false));
         connect(option, &QRadioButton::toggled, this, &StylesDialog::ShowKind);
-        Item(options_, row.style) = option;
+        options_.at(Index(row.style)) = option;
         auto* faces = new FaceStrip(row.style, row.facesTop, scale_, frame);
-        faces->setObjectName(QString("Faces_%1").arg(row.style));
+        faces->setObjectName(QString("Faces_%1").arg(Index(row.style)));
     }
 }
 
@@ -105,10 +112,10 @@ void StylesDialog::BuildFooter(Language lang) {
                TrQ(Text::CancelButton, lang));
 }
 
-int StylesDialog::SelectedStyle() const {
-    for (int s = 0; s < static_cast<int>(options_.size()); ++s)
-        if (Item(options_, s)->isChecked()) return s;
-    return TileStyle(game_.Store());
+TileStyle StylesDialog::SelectedStyle() const {
+    for (const TileStyle s : kTileStyles)
+        if (options_.at(Index(s))->isChecked()) return s;
+    return StoredTileStyle(game_.Store());
 }
 
 void StylesDialog::ShowKind() {

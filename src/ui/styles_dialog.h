@@ -21,8 +21,8 @@ public:
     // table's scale of the moment.
     StylesDialog(Game& game, const WindowScale& scale, QWidget* parent = nullptr);
 
-    int SelectedStyle() const;
-    QRadioButton* StyleButton(int style) const { return options_.at(static_cast<std::size_t>(style)); }
+    TileStyle SelectedStyle() const;
+    QRadioButton* StyleButton(TileStyle style) const { return options_.at(Index(style)); }
     QLabel* KindLabel() const { return kind_; }
 
     // Every closing (OK, Cancel, the close box, Escape) stores the window's position.
@@ -38,7 +38,7 @@ private:
 
     Game& game_;
     LaidOutScale scale_;
-    std::array<QRadioButton*, 10> options_{};
+    std::array<QRadioButton*, kTileStyles.size()> options_{};
     QLabel* kind_ = nullptr;
 };
 

@@ -225,7 +225,7 @@ QAccessibleInterface* TableInterface::childAt(int x, int y) const {
 
 QAccessibleInterface* TableInterface::focusChild() const {
     if (const std::optional<int> side = Table()->ChosenSide()) return Item(tree::kLeftEnd + *side);
-    if (const std::optional<int> slot = Table()->FocusSlot())
+    if (const std::optional<Slot> slot = Table()->FocusSlot())
         return Item(TileNumber(Table()->GameState().PlayerHand()[*slot]) - 1);
     return QAccessibleWidget::focusChild();
 }

@@ -16,25 +16,27 @@
 namespace corvanda::ui {
 namespace {
 
-int SideOf(const Game& game, int cell) { return game.IsOnLeftArm(cell) ? 0 : 1; }
+int SideOf(const Game& game, Cell cell) { return game.IsOnLeftArm(cell) ? 0 : 1; }
 
-int PlaceCount(const std::array<int, 2>& places) { return (places[0] >= 0 ? 1 : 0) + (places[1] >= 0 ? 1 : 0); }
+int PlaceCount(const std::array<Cell, 2>& places) {
+    return (places[0] != kNoCell ? 1 : 0) + (places[1] != kNoCell ? 1 : 0);
+}
 
-// The one place of a tile that fits one arm only, or -1.
-int OnlyPlace(const std::array<int, 2>& places) {
-    if (PlaceCount(places) != 1) return -1;
-    return places[0] >= 0 ? places[0] : places[1];
+// The one place of a tile that fits one arm only, or kNoCell.
+Cell OnlyPlace(const std::array<Cell, 2>& places) {
+    if (PlaceCount(places) != 1) return kNoCell;
+    return places[0] != kNoCell ? places[0] : places[1];
 }
 
 }  // namespace
 
-std::optional<int> TableWidget::ChosenSlot() const { return pick_ ? std::optional(pick_->slot) : std::nullopt; }
+std::optional<Slot> TableWidget::ChosenSlot() const { return pick_ ? std::optional(pick_->slot) : std::nullopt; }
 
 std::optional<int> TableWidget::ChosenSide() const { return pick_ ? pick_->side : std::nullopt; }
 
-bool TableWidget::IsMarked(int cell) const {
-    if (!pick_ || cell < 0 || cell > game_.LastCell() || !game_.GetBoard().IsFree(cell)) return false;
-    return Item(pick_->places, SideOf(game_, cell)) >= 0;
+bool TableWidget::IsMarked(Cell cell) const {
+    if (!pick_ || cell < Cell{0} || cell > game_.LastCell() || !game_.GetBoard().IsFree(cell)) return false;
+    return Item(pick_->places, SideOf(game_, cell)) != kNoCell;
 }
 
 // Modal windows already keep events away from the table; a key sent straight to it (a test, an
@@ -43,8 +45,8 @@ bool TableWidget::AcceptsPlay() const {
     return game_.AcceptsInput() && !dragPicture_ && QApplication::activeModalWidget() == nullptr;
 }
 
-void TableWidget::Choose(int slot) {
-    if (!AcceptsPlay() || slot < 1 || slot > game_.PlayerHand().Count()) return;
+void TableWidget::Choose(Slot slot) {
+    if (!AcceptsPlay() || slot < Slot{1} || slot > game_.PlayerHand().LastSlot()) return;
     pick_ = Pick{slot, game_.PlacesFor(slot), std::nullopt};
     // The keyboard goes on from the tile chosen, so that its frame and the choice never disagree.
     focusSlot_ = slot;
@@ -54,10 +56,11 @@ void TableWidget::Choose(int slot) {
 
 void TableWidget::ShowSuggestion(const std::optional<Action>& action) {
     pick_.reset();
-    const int slot = action && action->kind == ActionKind::Lay ? game_.PlayerHand().Find(action->tile.Low, action->tile.High) : 0;
-    if (slot > 0) {
-        std::array<int, 2> places = game_.PlacesFor(slot);
-        Item(places, static_cast<int>(Index(Other(action->side)))) = -1;
+    const Slot slot = action && action->kind == ActionKind::Lay ? game_.PlayerHand().Find(action->tile.Low, action->tile.High)
+                                                                : kNoSlot;
+    if (slot != kNoSlot) {
+        std::array<Cell, 2> places = game_.PlacesFor(slot);
+        places[Index(Other(action->side))] = kNoCell;
         pick_ = Pick{slot, places, static_cast<int>(Index(action->side))};
     }
     update();
@@ -69,14 +72,14 @@ void TableWidget::LetGo() {
     update();
 }
 
-void TableWidget::Lay(int slot, int cell) {
+void TableWidget::Lay(Slot slot, Cell cell) {
     pick_.reset();
     update();
-    game_.DragDrop(2 * slot - 1, cell);
+    game_.DragDrop(LowPicture(slot), cell);
 }
 
 void TableWidget::ClickAway(QPoint p) {
-    const int cell = CellAt(p);
+    const Cell cell = CellAt(p);
     if (pick_ && IsMarked(cell) && AcceptsPlay()) {
         Lay(pick_->slot, cell);
         return;
@@ -87,8 +90,8 @@ void TableWidget::ClickAway(QPoint p) {
 void TableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     const int picture = AcceptsPlay() ? HalfPictureAt(p) : -1;
-    const int place = picture < 0 ? -1 : OnlyPlace(game_.PlacesFor(SlotOfPicture(picture)));
-    if (place >= 0) {
+    const Cell place = picture < 0 ? kNoCell : OnlyPlace(game_.PlacesFor(SlotOfPicture(picture)));
+    if (place != kNoCell) {
         Lay(SlotOfPicture(picture), place);
         return;
     }
@@ -127,12 +130,12 @@ void TableWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void TableWidget::MoveFocus(int key) {
-    const int count = game_.PlayerHand().Count();
-    if (count == 0) return;
-    int slot = focusSlot_.value_or(0);
-    if (key == Qt::Key_Home || (key == Qt::Key_Right && !focusSlot_)) slot = 1;
-    else if (key == Qt::Key_End || (key == Qt::Key_Left && !focusSlot_)) slot = count;
-    else slot = std::clamp(slot + (key == Qt::Key_Right ? 1 : -1), 1, count);
+    const Slot last = game_.PlayerHand().LastSlot();
+    if (last == kNoSlot) return;
+    Slot slot = focusSlot_.value_or(kNoSlot);
+    if (key == Qt::Key_Home || (key == Qt::Key_Right && !focusSlot_)) slot = Slot{1};
+    else if (key == Qt::Key_End || (key == Qt::Key_Left && !focusSlot_)) slot = last;
+    else slot = Slot{std::clamp(slot.Number() + (key == Qt::Key_Right ? 1 : -1), 1, last.Number())};
     pick_.reset();
     focusSlot_ = slot;
     NotifyFocus(*this);
@@ -147,10 +150,10 @@ void TableWidget::Confirm() {
         return;
     }
     // A tile chosen by a click is the one meant; the keyboard's frame stands on it too.
-    const std::optional<int> slot = pick_ ? ChosenSlot() : focusSlot_;
+    const std::optional<Slot> slot = pick_ ? ChosenSlot() : focusSlot_;
     if (!slot) return;
-    const std::array<int, 2> places = game_.PlacesFor(*slot);
-    if (const int place = OnlyPlace(places); place >= 0) {
+    const std::array<Cell, 2> places = game_.PlacesFor(*slot);
+    if (const Cell place = OnlyPlace(places); place != kNoCell) {
         Lay(*slot, place);
     } else if (PlaceCount(places) == 2) {
         pick_ = Pick{*slot, places, 0};

@@ -10,14 +10,14 @@ namespace {
 
 const Game& GameOf(const TableWidget& table) { return table.GameState(); }
 
-bool Playable(const TableWidget& table, int slot) {
+bool Playable(const TableWidget& table, Slot slot) {
     const auto places = GameOf(table).PlacesFor(slot);
-    return places[0] >= 0 || places[1] >= 0;
+    return places[0] != kNoCell || places[1] != kNoCell;
 }
 
 bool HasLaidLast(const Game& game) {
     const auto [first, second] = game.LastComputerCells();
-    return first >= 0 && second >= 0 && first <= game.LastCell() && second <= game.LastCell();
+    return first != kNoCell && second != kNoCell && first <= game.LastCell() && second <= game.LastCell();
 }
 
 // Tile nodes count the set in its order 0-0, 0-1 ... 0-6, 1-1 ... 6-6.
@@ -37,19 +37,18 @@ QString LaidLastName(const Game& game) {
     return spoken::kLaidLast.In(lang).arg(TileWords(turn.tile.Low, turn.tile.High), end.In(lang));
 }
 
-QRect CellsRect(const Game& game, int first, int second) {
+QRect CellsRect(const Game& game, Cell first, Cell second) {
     const auto& cells = game.Cells();
-    return TableWidget::CellRect(cells[static_cast<std::size_t>(first)]) |
-           TableWidget::CellRect(cells[static_cast<std::size_t>(second)]);
+    return TableWidget::CellRect(Item(cells, first)) | TableWidget::CellRect(Item(cells, second));
 }
 
 }  // namespace
 
-int SlotOf(const TableWidget& table, int node) {
+Slot SlotOf(const TableWidget& table, int node) {
     const Hand& hand = GameOf(table).PlayerHand();
-    for (int s = 1; s <= hand.Count(); ++s)
+    for (Slot s{1}; s <= hand.LastSlot(); ++s)
         if (TileNumber(hand[s]) - 1 == node) return s;
-    return 0;
+    return kNoSlot;
 }
 
 std::vector<int> Children(const TableWidget& table, int node) {
@@ -64,7 +63,7 @@ std::vector<int> Children(const TableWidget& table, int node) {
         case kHand: {
             std::vector<int> tiles;
             const Hand& hand = game.PlayerHand();
-            for (int s = 1; s <= hand.Count(); ++s) tiles.push_back(TileNumber(hand[s]) - 1);
+            for (Slot s{1}; s <= hand.LastSlot(); ++s) tiles.push_back(TileNumber(hand[s]) - 1);
             return tiles;
         }
         case kBoard: {
@@ -129,15 +128,15 @@ QString Name(const TableWidget& table, int node) {
 }
 
 QString Description(const TableWidget& table, int node) {
-    const int slot = IsTile(node) ? SlotOf(table, node) : 0;
-    if (slot == 0) return {};
+    const Slot slot = IsTile(node) ? SlotOf(table, node) : kNoSlot;
+    if (slot == kNoSlot) return {};
     return (Playable(table, slot) ? spoken::kCanBePlayed : spoken::kCannotBePlayed).In(GameOf(table).Lang());
 }
 
 QAccessible::State State(const TableWidget& table, int node) {
     QAccessible::State s;
     s.readOnly = true;
-    if (const int slot = IsTile(node) ? SlotOf(table, node) : 0; slot > 0) {
+    if (const Slot slot = IsTile(node) ? SlotOf(table, node) : kNoSlot; slot != kNoSlot) {
         s.readOnly = false;
         s.focusable = s.selectable = true;
         s.focused = table.FocusSlot() == slot;
@@ -152,14 +151,14 @@ QAccessible::State State(const TableWidget& table, int node) {
 QRect LocalRect(const TableWidget& table, int node) {
     const Game& game = GameOf(table);
     if (IsTile(node)) {
-        const int slot = SlotOf(table, node);
-        return slot > 0 ? TableWidget::SlotRect(slot) : QRect();
+        const Slot slot = SlotOf(table, node);
+        return slot != kNoSlot ? TableWidget::SlotRect(slot) : QRect();
     }
     switch (node) {
         case kLeftEnd:
         case kRightEnd: {
-            const int cell = game.FindArmEnd(static_cast<Side>(node - kLeftEnd)).cell;
-            return cell < 0 ? QRect() : TableWidget::CellRect(game.Cells()[static_cast<std::size_t>(cell)]);
+            const Cell cell = game.FindArmEnd(static_cast<Side>(node - kLeftEnd)).cell;
+            return cell == kNoCell ? QRect() : TableWidget::CellRect(Item(game.Cells(), cell));
         }
         case kLaidLast:
         case kComputerMove: {
@@ -170,7 +169,7 @@ QRect LocalRect(const TableWidget& table, int node) {
         case kBoneyard: return TableWidget::BoneyardRect();
         case kComputerHand: {
             QRect all;
-            for (int s = 1; s <= game.ComputerHand().Count(); ++s)
+            for (Slot s{1}; s <= game.ComputerHand().LastSlot(); ++s)
                 all |= QRect(ComputerTilePlace(s).x, ComputerTilePlace(s).y, 2 * kCellSize, kCellSize);
             return all;
         }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <vector>
 
+#include "core/hand.h"
+
 namespace corvanda::ui {
 
 class TableWidget;
@@ -44,8 +46,8 @@ QString Name(const TableWidget& table, int node);
 QString Description(const TableWidget& table, int node);
 QAccessible::State State(const TableWidget& table, int node);
 QRect LocalRect(const TableWidget& table, int node);  // in the table's pixels
-// The hand slot of a tile node, or 0 when the hand does not hold it.
-int SlotOf(const TableWidget& table, int node);
+// The hand slot of a tile node, or kNoSlot when the hand does not hold it.
+Slot SlotOf(const TableWidget& table, int node);
 
 }  // namespace tree
 }  // namespace corvanda::ui

@@ -77,15 +77,15 @@ void TableWidget::Refresh() {
     pick_.reset();
     // The keyboard's frame stays where it was, so that a person playing from the keyboard goes on
     // from there; slots close up, so it moves in when the hand has shrunk past it.
-    const int count = game_.PlayerHand().Count();
-    if (focusSlot_ && count == 0) focusSlot_.reset();
-    if (focusSlot_) focusSlot_ = std::min(*focusSlot_, count);
+    const Slot last = game_.PlayerHand().LastSlot();
+    if (focusSlot_ && last == kNoSlot) focusSlot_.reset();
+    if (focusSlot_) focusSlot_ = std::min(*focusSlot_, last);
     NotifyTableChanged(*this);
     update();
 }
 
-QRect TableWidget::SlotRect(int slot) {
-    const Point p = PlayerHalfPlace(2 * slot - 1);
+QRect TableWidget::SlotRect(Slot slot) {
+    const Point p = PlayerHalfPlace(LowPicture(slot));
     return {p.x, p.y, kTileWidth, kCellSize};
 }
 
@@ -104,12 +104,12 @@ int TableWidget::HalfPictureAt(QPoint p) const {
     return -1;
 }
 
-int TableWidget::CellAt(QPoint p) const {
+Cell TableWidget::CellAt(QPoint p) const {
     // Later cells are painted over earlier ones, so the topmost is found from the end.
     const auto& cells = game_.Cells();
-    for (int c = static_cast<int>(cells.size()) - 1; c >= 0; --c)
+    for (Cell c = game_.LastCell(); c >= Cell{0}; --c)
         if (Scaled(CellRect(Item(cells, c))).contains(p)) return c;
-    return -1;
+    return kNoCell;
 }
 
 void TableWidget::paintEvent(QPaintEvent*) {
@@ -128,7 +128,7 @@ void TableWidget::paintEvent(QPaintEvent*) {
 }
 
 void TableWidget::PaintHints(QPainter& painter, qreal ratio) const {
-    for (const int slot : game_.HintSlots())
+    for (const Slot slot : game_.HintSlots())
         Blit(painter, HintMarkerPlace(slot), kMarkerWidth, kMarkerHeight, art::HintMarker(ratio));
 }
 
@@ -141,7 +141,7 @@ void TableWidget::PaintMarks(QPainter& painter) const {
     const auto& cells = game_.Cells();
     const std::optional<int> side = ChosenSide();
     QRect chosen;
-    for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
+    for (Cell c{0}; c <= game_.LastCell(); ++c) {
         if (!IsMarked(c)) continue;
         painter.fillRect(Scaled(CellRect(Item(cells, c))), kMarkedPlace);
         if (side && (game_.IsOnLeftArm(c) ? 0 : 1) == *side) chosen |= CellRect(Item(cells, c));
@@ -151,27 +151,27 @@ void TableWidget::PaintMarks(QPainter& painter) const {
 
 void TableWidget::PaintLastComputerTile(QPainter& painter) const {
     const auto [first, second] = game_.LastComputerCells();
-    const int last = game_.LastCell();
-    if (first < 0 || second < 0 || first > last || second > last) return;
+    const Cell last = game_.LastCell();
+    if (first == kNoCell || second == kNoCell || first > last || second > last) return;
     const auto& cells = game_.Cells();
     FrameOutside(painter, CellRect(Item(cells, first)) | CellRect(Item(cells, second)), kComputerTileFrame);
 }
 
 void TableWidget::PaintHandFrames(QPainter& painter) const {
-    if (const std::optional<int> slot = ChosenSlot())
+    if (const std::optional<Slot> slot = ChosenSlot())
         FrameOutside(painter, SlotRect(*slot), kChosenFrame, kChosenWidth, kChosenWidth);
     if (focusSlot_) FrameOutside(painter, SlotRect(*focusSlot_), kFocusFrame, 1, kFocusDistance);
 }
 
 void TableWidget::PaintHands(QPainter& painter, qreal ratio) const {
-    const int style = game_.FaceStyle();
+    const TileStyle style = game_.FaceStyle();
     const Hand& player = game_.PlayerHand();
-    for (int s = 1; s <= player.Count(); ++s) {
-        Blit(painter, PlayerHalfPlace(2 * s - 1), kCellSize, kCellSize, art::Face(style, player[s].Low, false, ratio));
-        Blit(painter, PlayerHalfPlace(2 * s), kCellSize, kCellSize, art::Face(style, player[s].High, false, ratio));
+    for (Slot s{1}; s <= player.LastSlot(); ++s) {
+        Blit(painter, PlayerHalfPlace(LowPicture(s)), kCellSize, kCellSize, art::Face(style, player[s].Low, false, ratio));
+        Blit(painter, PlayerHalfPlace(HighPicture(s)), kCellSize, kCellSize, art::Face(style, player[s].High, false, ratio));
     }
     const Hand& computer = game_.ComputerHand();
-    for (int s = 1; s <= computer.Count(); ++s) {
+    for (Slot s{1}; s <= computer.LastSlot(); ++s) {
         const Point p = ComputerTilePlace(s);
         if (!game_.ComputerRevealed()) {
             Blit(painter, p, kTileWidth, kCellSize, art::FaceDown(ratio));
@@ -246,7 +246,7 @@ void TableWidget::mousePressEvent(QMouseEvent* event) {
     if (picture < 0) return;
     const Tile tile = game_.PlayerHand()[SlotOfPicture(picture)];
     dragPicture_ = picture;
-    dragCell_ = -1;
+    dragCell_ = kNoCell;
     SetPictureCursor(art::DragIcon(TileNumber(tile) - 1, PictureRatio()));
 }
 
@@ -256,10 +256,10 @@ void TableWidget::mouseMoveEvent(QMouseEvent* event) {
         dragMoved_ = true;
         LetGo();  // a tile dragged away replaces one chosen by a click
     }
-    const int cell = CellAt(event->position().toPoint());
+    const Cell cell = CellAt(event->position().toPoint());
     if (cell == dragCell_) return;  // moving within the cell changes nothing
-    if (dragCell_ >= 0) LeaveCell();
-    if (cell >= 0) EnterCell(cell);
+    if (dragCell_ != kNoCell) LeaveCell();
+    if (cell != kNoCell) EnterCell(cell);
 }
 
 void TableWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -271,7 +271,7 @@ void TableWidget::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (!dragPicture_) return;
     const int picture = *dragPicture_;
-    const int cell = CellAt(p);
+    const Cell cell = CellAt(p);
     // The drag ends before the drop is played: the drop may open modal windows, and the game may
     // set the hourglass on the main window, which shows once this widget's own cursor is gone.
     EndDrag();
@@ -280,11 +280,11 @@ void TableWidget::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     update();  // the tile goes back to the hand if the drop is refused
-    if (cell < 0) return;
+    if (cell == kNoCell) return;
     game_.DragDrop(picture, cell);
 }
 
-void TableWidget::EnterCell(int cell) {
+void TableWidget::EnterCell(Cell cell) {
     buff_ = cursor();
     const DragSign sign = game_.DragEnter(*dragPicture_, cell);
     const qreal ratio = PictureRatio();
@@ -294,12 +294,12 @@ void TableWidget::EnterCell(int cell) {
 
 void TableWidget::LeaveCell() {
     setCursor(buff_);
-    dragCell_ = -1;
+    dragCell_ = kNoCell;
 }
 
 void TableWidget::EndDrag() {
     dragPicture_.reset();
-    dragCell_ = -1;
+    dragCell_ = kNoCell;
     unsetCursor();
 }
 

@@ -35,23 +35,24 @@ public:
     const TableScale& Scale() const { return scale_; }
     QRect Scaled(const QRect& design) const { return scale_.Place(design); }
 
-    // Hit tests in client pixels: the hand half picture (1..2n) or board cell under a point, or -1.
+    // Hit tests in client pixels: the hand half picture (1..2n) or board cell under a point, or
+    // -1 and kNoCell.
     int HalfPictureAt(QPoint p) const;
-    int CellAt(QPoint p) const;
+    Cell CellAt(QPoint p) const;
     // In design pixels (the table at its smallest, 629 x 306): the 40 x 20 rectangle of hand
     // slot s; a board cell's square; the boneyard's frame; a total with its label (0 the person's,
     // 1 the computer's).
-    static QRect SlotRect(int slot);
+    static QRect SlotRect(Slot slot);
     static QRect CellRect(const BoardCell& cell);
     static QRect BoneyardRect();
     static QRect TotalRect(int which);
 
     // The person's choice in progress, read by the accessibility interfaces and the tests: the tile
     // chosen by a click or Enter, the arm chosen from the keyboard among two, the focused slot.
-    std::optional<int> ChosenSlot() const;
+    std::optional<Slot> ChosenSlot() const;
     std::optional<int> ChosenSide() const;
-    bool IsMarked(int cell) const;
-    std::optional<int> FocusSlot() const { return focusSlot_; }
+    bool IsMarked(Cell cell) const;
+    std::optional<Slot> FocusSlot() const { return focusSlot_; }
     // Lights a lay the coach suggests with the marks of a chosen tile and its place; nothing, or
     // an action that is not a lay, puts them out.
     void ShowSuggestion(const std::optional<Action>& action);
@@ -68,8 +69,8 @@ protected:
 private:
     // A tile chosen for laying, and the free place chosen for it while it fits both arms.
     struct Pick {
-        int slot = 0;
-        std::array<int, 2> places{-1, -1};
+        Slot slot;
+        std::array<Cell, 2> places{kNoCell, kNoCell};
         std::optional<int> side;
     };
 
@@ -85,16 +86,16 @@ private:
     void PaintHandFrames(QPainter& painter) const;
     void PaintSidePanel(QPainter& painter, qreal ratio) const;
     void PaintTotals(QPainter& painter) const;
-    void EnterCell(int cell);
+    void EnterCell(Cell cell);
     void LeaveCell();
     void EndDrag();
     void OnDrawButton();
 
     // Click and keyboard play (table_play.cpp).
     bool AcceptsPlay() const;
-    void Choose(int slot);
+    void Choose(Slot slot);
     void LetGo();
-    void Lay(int slot, int cell);
+    void Lay(Slot slot, Cell cell);
     void ClickAway(QPoint p);
     void MoveFocus(int key);
     void Confirm();
@@ -108,7 +109,7 @@ private:
     // The drag in progress: the hand picture being dragged, the board cell under the cursor and
     // the cursor that entering that cell replaced (put back on leaving it).
     std::optional<int> dragPicture_;
-    int dragCell_ = -1;
+    Cell dragCell_ = kNoCell;
     QCursor buff_;
 
     // Where the last press went down; a release near it is a click, not a drag.
@@ -116,7 +117,7 @@ private:
     bool pressedAway_ = false;  // the press was not on a hand tile
     bool dragMoved_ = false;    // the pointer went past the drag distance since the press
     std::optional<Pick> pick_;
-    std::optional<int> focusSlot_;
+    std::optional<Slot> focusSlot_;
 };
 
 }  // namespace corvanda::ui

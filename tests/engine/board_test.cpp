@@ -13,7 +13,7 @@ protected:
 
     // The free place of an arm as (near half, far half) positions.
     std::pair<Point, Point> FreePlace(Side side) {
-        const int k = Steps(game).FindFreeCell(side);
+        const Cell k = Steps(game).FindFreeCell(side);
         const BoardCell& a = Item(game.Cells(), k);
         const BoardCell& b = Item(game.Cells(), k + 1);
         const Point pa{a.Left, a.Top}, pb{b.Left, b.Top};
@@ -36,15 +36,15 @@ TEST(ArmTest, BoundsAreExact) {
 
 TEST_F(BoardTest, StartingBoard) {
     Steps(game).ResetBoard();
-    EXPECT_EQ(game.LastCell(), 5);
-    EXPECT_EQ(Steps(game).FindFreeCell(Side::Left), 2);
-    EXPECT_EQ(Steps(game).FindFreeCell(Side::Right), 4);
+    EXPECT_EQ(game.LastCell(), Cell{5});
+    EXPECT_EQ(Steps(game).FindFreeCell(Side::Left), Cell{2});
+    EXPECT_EQ(Steps(game).FindFreeCell(Side::Right), Cell{4});
     const EndValues ends = Steps(game).FindEndValues();
     EXPECT_EQ(ends.A, 4);  // both end cells read 4 until the opening tile is laid
     EXPECT_EQ(ends.B, 4);
     Position(3, 5, {}, {});
-    EXPECT_EQ(game.FindArmEnd(Side::Left).cell, 0);
-    EXPECT_EQ(game.FindArmEnd(Side::Right).cell, 1);
+    EXPECT_EQ(game.FindArmEnd(Side::Left).cell, Cell{0});
+    EXPECT_EQ(game.FindArmEnd(Side::Right).cell, Cell{1});
     EXPECT_EQ(game.FindArmEnd(Side::Right).value, 5);
 }
 
@@ -70,7 +70,7 @@ TEST_F(BoardTest, EndsReadInBoardOrder) {
         const EndValues ends = Steps(game).FindEndValues();
         EXPECT_EQ(ends.A, s.a);
         EXPECT_EQ(ends.B, s.b);
-        const int first = std::min(game.FindArmEnd(Side::Left).cell, game.FindArmEnd(Side::Right).cell);
+        const Cell first = std::min(game.FindArmEnd(Side::Left).cell, game.FindArmEnd(Side::Right).cell);
         EXPECT_EQ(game.GetBoard().Tag(first).Value(), ends.A);
     }
 }
@@ -108,9 +108,9 @@ TEST_F(BoardTest, FirstTileOnEachArmFillsTheStartingPlace) {
     Steps(game).LayTile(Side::Right, Tile{5, 6, 0});
     EXPECT_EQ(game.Cells()[4].Face, (CellFace{FaceKind::Level, 5}));
     EXPECT_EQ(game.Cells()[5].Face, (CellFace{FaceKind::Level, 6}));
-    EXPECT_EQ(game.GetBoard().Tag(5), "Ultimo6");
-    EXPECT_EQ(game.GetBoard().Tag(1), "");
-    EXPECT_EQ(game.GetBoard().Tag(6), "Libres");
+    EXPECT_EQ(game.GetBoard().Tag(Cell{5}), "Ultimo6");
+    EXPECT_EQ(game.GetBoard().Tag(Cell{1}), "");
+    EXPECT_EQ(game.GetBoard().Tag(Cell{6}), "Libres");
     EXPECT_EQ((Point{game.Cells()[6].Left, game.Cells()[6].Top}), (Point{289, 128}));
     EXPECT_EQ((Point{game.Cells()[7].Left, game.Cells()[7].Top}), (Point{309, 128}));
 
@@ -118,7 +118,7 @@ TEST_F(BoardTest, FirstTileOnEachArmFillsTheStartingPlace) {
     Steps(game).LayTile(Side::Left, Tile{1, 3, 0});  // the High half matches: it goes beside the old end
     EXPECT_EQ(game.Cells()[3].Face.value, 3);
     EXPECT_EQ(game.Cells()[2].Face.value, 1);
-    EXPECT_EQ(game.GetBoard().Tag(2), "Ultimo1");
+    EXPECT_EQ(game.GetBoard().Tag(Cell{2}), "Ultimo1");
     EXPECT_EQ((Point{game.Cells()[6].Left, game.Cells()[6].Top}), (Point{205, 128}));
     EXPECT_EQ((Point{game.Cells()[7].Left, game.Cells()[7].Top}), (Point{225, 128}));
 }
@@ -135,7 +135,7 @@ TEST_F(BoardTest, UprightTilesShowTurnedFaces) {
     for (const Side side : {Side::Right, Side::Left}) {
         Position(3, 5, {}, {});
         for (int n = 1; n <= 14; ++n) {
-            const int filled = Steps(game).FindFreeCell(side);
+            const Cell filled = Steps(game).FindFreeCell(side);
             LayMatching(side, 2);
             const int firstUpright = side == Side::Right ? 10 : 11;
             const bool upright = n >= firstUpright && n <= firstUpright + 2;
@@ -158,14 +158,14 @@ TEST_F(BoardTest, WholeArmsStayInBoundsWithoutOverlap) {
         Position(3, 5, {}, {});
         for (int n = 0; n < 27; ++n) LayMatching(n < onRight ? Side::Right : Side::Left, 4);
         const auto& cells = game.Cells();
-        for (int c = 2; c <= game.LastCell(); ++c) {
+        for (Cell c{2}; c <= game.LastCell(); ++c) {
             const bool isLeft = game.IsOnLeftArm(c);
             const Bounds& b = isLeft ? left : right;
             EXPECT_GE(Item(cells, c).Left, b.minLeft) << onRight << " cell " << c;
             EXPECT_LE(Item(cells, c).Left, b.maxLeft) << onRight << " cell " << c;
             EXPECT_GE(Item(cells, c).Top, b.minTop) << onRight << " cell " << c;
             EXPECT_LE(Item(cells, c).Top, b.maxTop) << onRight << " cell " << c;
-            for (int d = 0; d < c; ++d) {
+            for (Cell d{0}; d < c; ++d) {
                 const bool overlap = std::abs(Item(cells, c).Left - Item(cells, d).Left) < 20 &&
                                      std::abs(Item(cells, c).Top - Item(cells, d).Top) < 20;
                 EXPECT_FALSE(overlap) << onRight << ": cells " << d << " and " << c;
@@ -173,8 +173,8 @@ TEST_F(BoardTest, WholeArmsStayInBoundsWithoutOverlap) {
         }
         EXPECT_EQ(game.GetBoard().ArmLength(Side::Right), onRight);
         EXPECT_EQ(game.GetBoard().ArmLength(Side::Left), 27 - onRight);
-        EXPECT_NE(Steps(game).FindFreeCell(Side::Left), -1);
-        EXPECT_NE(Steps(game).FindFreeCell(Side::Right), -1);
+        EXPECT_NE(Steps(game).FindFreeCell(Side::Left), kNoCell);
+        EXPECT_NE(Steps(game).FindFreeCell(Side::Right), kNoCell);
         EXPECT_FALSE(game.IsOnLeftArm(Steps(game).FindFreeCell(Side::Right)));
         EXPECT_TRUE(game.IsOnLeftArm(Steps(game).FindFreeCell(Side::Left)));
     }

@@ -320,7 +320,7 @@ std::string Snapshot(const Game& g) {
         for (const Tile t : g.GetPosition().HandOf(seat)) s += Name(t) + " ";
     s += "| ends " + std::to_string(g.GetPosition().End(Side::Left)) + std::to_string(g.GetPosition().End(Side::Right));
     s += " bones " + std::to_string(g.GetPosition().Bones().Left()) + " hints " + std::to_string(g.HintCount());
-    s += " button " + std::to_string(static_cast<int>(g.DrawButton())) + " last " + std::to_string(g.LastComputerCells()[0]);
+    s += " button " + std::to_string(static_cast<int>(g.DrawButton())) + " last " + std::to_string(g.LastComputerCells()[0].Number());
     for (const BoardCell& c : g.Cells())
         s += std::to_string(static_cast<int>(c.Face.kind)) + std::to_string(c.Face.value);
     return s;

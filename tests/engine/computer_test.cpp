@@ -38,7 +38,7 @@ TEST_P(ChooseTileTest, PicksThePosition) {
     const Hand hand = MakeHand(c.hand);
     ScriptedRandom random({c.r});
     SlotList candidates;
-    for (const int s : c.candidates) candidates.push_back(static_cast<std::uint8_t>(s));
+    for (const int s : c.candidates) candidates.push_back(Slot{s});
     MemorySettingsStore store;  // the difficulty as the store holds it
     store.Write(section::Options, key::Difficulty, c.difficulty);
     EXPECT_EQ(ChooseTile({hand, candidates, c.e1, c.e2, c.played, StoredDifficulty(store)}, random), c.expected);
@@ -130,13 +130,13 @@ TEST_F(ComputerMoveTest, LayingItsLastTileEndsTheHandWithoutHints) {
 
 TEST_F(ComputerMoveTest, PlayedValuesCountADoubleOnce) {
     Position(4, 5, {{0, 0}}, {{4, 4}, {2, 5}, {0, 1}});
-    Steps(game).ComputerPlaysTile(1);
+    Steps(game).ComputerPlaysTile(Slot{1});
     EXPECT_EQ(game.GetPosition().Played()[4], 2);  // the opening 4-5 and the 4-4
-    Steps(game).ComputerPlaysTile(1);
+    Steps(game).ComputerPlaysTile(Slot{1});
     EXPECT_EQ(game.GetPosition().Played()[2], 1);
     EXPECT_EQ(game.GetPosition().Played()[5], 2);
     EXPECT_EQ(game.ComputerHand().Count(), 1);
-    EXPECT_EQ(game.ComputerHand()[1].High, 1);
+    EXPECT_EQ(game.ComputerHand()[Slot{1}].High, 1);
 }
 
 }  // namespace
@@ -148,14 +148,14 @@ namespace {
 TEST_F(ComputerMoveTest, ItsLastTileIsMarkedUntilThePersonsNextMove) {
     Position(3, 5, {{0, 1}, {5, 5}, {1, 3}}, {{5, 6}, {0, 0}});
     Steps(game).ComputerMove();
-    EXPECT_EQ(game.LastComputerCells(), (std::array<int, 2>{4, 5}));  // the right arm's first place
+    EXPECT_EQ(game.LastComputerCells(), (std::array{Cell{4}, Cell{5}}));  // the right arm's first place
     game.DrawButtonClick();
-    EXPECT_EQ(game.LastComputerCells(), (std::array<int, 2>{-1, -1}));
+    EXPECT_EQ(game.LastComputerCells(), (std::array{kNoCell, kNoCell}));
 
     Position(3, 5, {{0, 1}, {5, 5}, {1, 3}}, {{5, 6}, {0, 0}});
     Steps(game).ComputerMove();
-    game.DragDrop(5, 2);  // the 1-3 on the left arm
-    EXPECT_EQ(game.LastComputerCells(), (std::array<int, 2>{-1, -1}));
+    game.DragDrop(5, Cell{2});  // the 1-3 on the left arm
+    EXPECT_EQ(game.LastComputerCells(), (std::array{kNoCell, kNoCell}));
 }
 
 // What the computer's turn is reported as: its draws, then the tile and arm, or its pass.

@@ -31,11 +31,11 @@ class RemoveFromHandTest : public ::testing::TestWithParam<RemoveCase> {};
 
 TEST_P(RemoveFromHandTest, ClosesTheGap) {
     Hand hand = MakeHand(GetParam().before);
-    const Tile removed = hand.Remove(GetParam().slot);
+    const Tile removed = hand.Remove(Slot{GetParam().slot});
     EXPECT_FALSE(removed.IsEmpty());
     const Hand expected = MakeHand(GetParam().after);
     EXPECT_EQ(hand.Count(), expected.Count());
-    for (int s = 1; s <= 21; ++s) {
+    for (Slot s{1}; s <= Slot{21}; ++s) {
         EXPECT_EQ(hand[s].Low, expected[s].Low) << "slot " << s;
         EXPECT_EQ(hand[s].High, expected[s].High) << "slot " << s;
     }
@@ -52,15 +52,15 @@ TEST(HandTest, TwentyTilesLeaveSlotTwentyOneEmpty) {
     Tiles twenty;
     for (int i = 0; i < 20; ++i) twenty.push_back({i % 7, 6});
     const Hand hand = MakeHand(twenty);
-    EXPECT_EQ(hand.FirstEmptySlot(), 21);
-    EXPECT_TRUE(hand[21].IsEmpty());
+    EXPECT_EQ(hand.FirstEmptySlot(), Slot{21});
+    EXPECT_TRUE(hand[Slot{21}].IsEmpty());
     Hand full = hand;
     full.Add(T(0, 0));  // a twenty-first tile has no slot
     EXPECT_EQ(full, hand);
     Hand copy = hand;
-    copy.Remove(20);
-    EXPECT_EQ(copy.FirstEmptySlot(), 20);
-    EXPECT_TRUE(copy.Remove(20).IsEmpty());  // no tile there any more
+    copy.Remove(Slot{20});
+    EXPECT_EQ(copy.FirstEmptySlot(), Slot{20});
+    EXPECT_TRUE(copy.Remove(Slot{20}).IsEmpty());  // no tile there any more
     EXPECT_EQ(copy.Count(), 19);
 }
 
@@ -74,7 +74,7 @@ TEST_F(DealTest, GoldenSequence) {
     const Tiles person{{0, 0}, {2, 3}, {3, 6}, {5, 5}, {2, 5}, {0, 1}, {0, 4}};
     const Tiles computer{{6, 6}, {1, 1}, {0, 2}, {1, 2}, {1, 6}, {4, 5}, {3, 3}};
     const Hand p = MakeHand(person), c = MakeHand(computer);
-    for (int s = 1; s <= 21; ++s) {
+    for (Slot s{1}; s <= Slot{21}; ++s) {
         EXPECT_EQ(game.PlayerHand()[s].Low, p[s].Low) << s;
         EXPECT_EQ(game.PlayerHand()[s].High, p[s].High) << s;
         EXPECT_EQ(game.ComputerHand()[s].Low, c[s].Low) << s;
@@ -89,7 +89,7 @@ TEST_F(DealTest, FourteenDifferentTilesTakenAndTheRestInTheBoneyard) {
     for (int round = 0; round < 50; ++round) {
         Steps(g).DealTiles();
         std::set<int> dealt;
-        for (int s = 1; s <= 7; ++s) {
+        for (Slot s{1}; s <= Slot{7}; ++s) {
             dealt.insert(TileNumber(g.PlayerHand()[s]));
             dealt.insert(TileNumber(g.ComputerHand()[s]));
         }
@@ -100,7 +100,7 @@ TEST_F(DealTest, FourteenDifferentTilesTakenAndTheRestInTheBoneyard) {
             EXPECT_EQ(Item(g.GetPosition().Bones().Tiles(), k).Taken == 1, dealt.count(k) == 1) << k;
         }
         EXPECT_EQ(taken, 14);
-        for (int s = 8; s <= 21; ++s) {
+        for (Slot s{8}; s <= Slot{21}; ++s) {
             EXPECT_TRUE(g.PlayerHand()[s].IsEmpty());
             EXPECT_EQ(g.ComputerHand()[s].High, 7);
         }

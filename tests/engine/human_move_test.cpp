@@ -28,34 +28,34 @@ TEST_F(HumanMoveTest, SignFollowsWhetherTheDropWouldBeAccepted) {
         {11, 2, DragSign::NoDrop},                                                     // an empty slot
     };
     for (const SignCase& c : cases)
-        EXPECT_EQ(game.DragEnter(c.picture, c.cell), c.sign) << "picture " << c.picture << " cell " << c.cell;
+        EXPECT_EQ(game.DragEnter(c.picture, Cell{c.cell}), c.sign) << "picture " << c.picture << " cell " << c.cell;
 }
 
 TEST_F(HumanMoveTest, AcceptedDropLaysTheTileAndStartsTheComputersTurn) {
-    game.DragDrop(4, 5);  // 5-6 on the right arm
+    game.DragDrop(4, Cell{5});  // 5-6 on the right arm
     EXPECT_EQ(game.FindArmEnd(Side::Right).value, 6);
     EXPECT_EQ(game.PlayerHand().Count(), 4);
-    EXPECT_EQ(game.PlayerHand()[2].Low, 3);  // the tiles behind close up
+    EXPECT_EQ(game.PlayerHand()[Slot{2}].Low, 3);  // the tiles behind close up
     EXPECT_EQ(game.GetPosition().Played()[6], 1);
     EXPECT_EQ(shell.Count("busy"), 1);
     EXPECT_EQ(shell.Count("timer"), 1);
     EXPECT_FALSE(game.AcceptsInput());
-    game.DragDrop(1, 2);  // nothing more until the computer has moved
+    game.DragDrop(1, Cell{2});  // nothing more until the computer has moved
     EXPECT_EQ(game.PlayerHand().Count(), 4);
 
     game.Timer1Tick();
     EXPECT_TRUE(game.AcceptsInput());
     EXPECT_EQ(shell.Count("arrow"), 1);
     EXPECT_EQ(game.ComputerHand().Count(), 4);  // its only fitting tile, the 6-6, is laid
-    EXPECT_EQ(game.LastCell(), 9);
+    EXPECT_EQ(game.LastCell(), Cell{9});
     game.Timer1Tick();  // a stray tick starts nothing
-    EXPECT_EQ(game.LastCell(), 9);
+    EXPECT_EQ(game.LastCell(), Cell{9});
 }
 
 TEST_F(HumanMoveTest, RefusedDropsChangeNothing) {
     const auto cellsBefore = game.Cells().size();
     for (auto [picture, cell] : {std::pair{1, 4}, {7, 2}, {3, 1}, {1, 0}, {1, 99}, {0, 2}, {41, 2}})
-        game.DragDrop(picture, cell);
+        game.DragDrop(picture, Cell{cell});
     EXPECT_EQ(game.Cells().size(), cellsBefore);
     EXPECT_EQ(game.PlayerHand().Count(), 5);
     EXPECT_TRUE(shell.calls.empty());
@@ -64,7 +64,7 @@ TEST_F(HumanMoveTest, RefusedDropsChangeNothing) {
 TEST_F(HumanMoveTest, LastTileEndsTheHandAtOnce) {
     Position(3, 5, {{5, 6}}, {{0, 0}, {1, 1}});
     Set(section::Options, key::Scoring, "0");
-    game.DragDrop(1, 4);
+    game.DragDrop(1, Cell{4});
     EXPECT_EQ(shell.Count("timer"), 0);
     EXPECT_EQ(shell.Count("sheet"), 1);
     EXPECT_EQ(game.GetMatch().PlayerTotal(), 2);  // the computer's 0-0 and 1-1
@@ -74,13 +74,13 @@ TEST_F(HumanMoveTest, LastTileEndsTheHandAtOnce) {
 TEST_F(HumanMoveTest, PlayingFromTheFirstRowMovesTheEleventhTileUp) {
     Tiles eleven{{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 6}, {1, 2}, {1, 4}, {1, 6}, {2, 4}, {2, 6}, {5, 6}};
     Position(3, 5, eleven, {{0, 0}});
-    game.DragDrop(2 * 11, 4);  // the 5-6 in slot 11
+    game.DragDrop(2 * 11, Cell{4});  // the 5-6 in slot 11
     EXPECT_EQ(game.PlayerHand().Count(), 10);
     Position(3, 5, eleven, {{0, 0}});
-    game.DragDrop(5, 2);  // the 0-3 in slot 3
-    EXPECT_EQ(game.PlayerHand()[10].High, 6);
-    EXPECT_EQ(game.PlayerHand()[10].Low, 5);
-    EXPECT_TRUE(game.PlayerHand()[11].IsEmpty());
+    game.DragDrop(5, Cell{2});  // the 0-3 in slot 3
+    EXPECT_EQ(game.PlayerHand()[Slot{10}].High, 6);
+    EXPECT_EQ(game.PlayerHand()[Slot{10}].Low, 5);
+    EXPECT_TRUE(game.PlayerHand()[Slot{11}].IsEmpty());
     EXPECT_EQ(PlayerHalfPlace(19), (Point{458, 249}));  // where slot 10 is drawn
 }
 
@@ -89,9 +89,9 @@ TEST(PlacesTest, HandRowsAndMarkers) {
     EXPECT_EQ(PlayerHalfPlace(2), (Point{28, 249}));
     EXPECT_EQ(PlayerHalfPlace(21), (Point{8, 280}));
     EXPECT_EQ(PlayerHalfPlace(22), (Point{28, 280}));
-    EXPECT_EQ(ComputerTilePlace(11), (Point{8, 41}));
-    EXPECT_EQ(HintMarkerPlace(1), (Point{5, 246}));
-    EXPECT_EQ(HintMarkerPlace(11), (Point{5, 277}));
+    EXPECT_EQ(ComputerTilePlace(Slot{11}), (Point{8, 41}));
+    EXPECT_EQ(HintMarkerPlace(Slot{1}), (Point{5, 246}));
+    EXPECT_EQ(HintMarkerPlace(Slot{11}), (Point{5, 277}));
     EXPECT_EQ(BoneyardPlace(7), (Point{56, 16}));
     EXPECT_EQ(BoneyardPlace(13), (Point{56, 160}));
 }

@@ -20,7 +20,7 @@ TEST_F(NewGameTest, NoInAMatchKeepsEverything) {
         EXPECT_EQ(game.GetMatch().PlayerTotal(), 40);
         EXPECT_EQ(game.GetMatch().HandNumber(), 3);
         EXPECT_EQ(game.PlayerHand().Count(), 2);
-        EXPECT_EQ(game.LastCell(), 5);
+        EXPECT_EQ(game.LastCell(), Cell{5});
         EXPECT_TRUE(game.GetMatch().Active());
         shell.Clear();
     }

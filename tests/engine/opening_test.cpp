@@ -30,8 +30,8 @@ TEST_P(OpeningTest, HighestTileLeadsAndTheOtherPlayerMoves) {
     EXPECT_EQ(Index(holder), c.leader);
     EXPECT_EQ(game.Cells()[0].Face, (CellFace{FaceKind::Level, static_cast<std::uint8_t>(c.low)}));
     EXPECT_EQ(game.Cells()[1].Face, (CellFace{FaceKind::Level, static_cast<std::uint8_t>(c.high)}));
-    EXPECT_EQ(game.GetBoard().Tag(0), "Ultimo" + std::to_string(c.low));
-    EXPECT_EQ(game.GetBoard().Tag(1), "Ultimo" + std::to_string(c.high));
+    EXPECT_EQ(game.GetBoard().Tag(Cell{0}), "Ultimo" + std::to_string(c.low));
+    EXPECT_EQ(game.GetBoard().Tag(Cell{1}), "Ultimo" + std::to_string(c.high));
     EXPECT_EQ(game.GetPosition().HandOf(holder).Count(), 6);
     EXPECT_EQ(game.GetPosition().HandOf(Other(holder)).Count(), 7);
 }
@@ -57,7 +57,7 @@ TEST_F(BeginHandTest, OpeningIsCountedOnceForADoubleAndOncePerValueOtherwise) {
     EXPECT_EQ(game.GetPosition().Played(), (std::array<std::uint8_t, 7>{0, 0, 0, 1, 0, 1, 0}));
     EXPECT_FALSE(game.GetPosition().LastTurnPassed());
     EXPECT_EQ(shell.Count("notice"), 0);  // the person moves next: nothing else happened
-    EXPECT_EQ(game.LastCell(), 5);
+    EXPECT_EQ(game.LastCell(), Cell{5});
 
     BeginWith({{0, 1}, {0, 3}, {0, 4}, {1, 2}, {1, 3}, {1, 4}, {5, 6}},
               {{2, 2}, {0, 5}, {1, 5}, {2, 3}, {2, 4}, {0, 6}, {1, 6}});
@@ -69,7 +69,7 @@ TEST_F(BeginHandTest, FreePlacesOutlinedAndTheComputerAnswersThePersonsOpening) 
               {{4, 6}, {0, 5}, {1, 5}, {2, 3}, {2, 4}, {0, 0}, {1, 1}});
     EXPECT_EQ(game.PlayerHand().Count(), 6);
     EXPECT_EQ(game.ComputerHand().Count(), 6);  // it laid its 4-6 at once
-    EXPECT_EQ(game.LastCell(), 7);
+    EXPECT_EQ(game.LastCell(), Cell{7});
     // Both ends were 6, so the 4-6 went on the left arm; the right arm's first place is still free.
     EXPECT_EQ(game.Cells()[4].Face.kind, FaceKind::OutlineLeft);
     EXPECT_EQ(game.Cells()[5].Face.kind, FaceKind::OutlineRight);

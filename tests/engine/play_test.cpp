@@ -30,7 +30,7 @@ struct Session {
             case 0:
             case 1:
                 game.DragDrop(2 * static_cast<int>(person.Pick(static_cast<unsigned>(n))) + 1 + static_cast<int>(person.Pick(2)),
-                              static_cast<int>(person.Pick(static_cast<unsigned>(game.LastCell() + 1))));
+                              Cell(static_cast<int>(person.Pick(static_cast<unsigned>(game.LastCell().Number() + 1)))));
                 break;
             case 2:
                 game.DrawButtonClick();

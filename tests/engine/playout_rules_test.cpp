@@ -39,7 +39,7 @@ struct TwinHands {
 };
 
 Tile Opening(const Position& p) {
-    Tile best = p.HandOf(Seat::Person)[1];
+    Tile best = p.HandOf(Seat::Person)[Slot{1}];
     auto rank = [](Tile t) { return (t.Low == t.High ? 100 : 0) + t.Low + t.High; };
     for (const Seat s : {Seat::Person, Seat::Computer})
         for (const Tile t : p.HandOf(s))
@@ -53,7 +53,7 @@ TwinHands Deal(SeededRandom& random) {
     for (int i = 0; i < 7; ++i)
         for (const Seat s : {Seat::Person, Seat::Computer}) p.HandOf(s).Add(p.Bones().Take(random));
     const Tile opening = Opening(p);
-    const Seat holder = p.HandOf(Seat::Person).Find(opening.Low, opening.High) ? Seat::Person : Seat::Computer;
+    const Seat holder = p.HandOf(Seat::Person).Find(opening.Low, opening.High) != kNoSlot ? Seat::Person : Seat::Computer;
     p.HandOf(holder).Remove(p.HandOf(holder).Find(opening.Low, opening.High));
     p.Open(opening);
     p.SetToMove(Other(holder));
@@ -86,7 +86,7 @@ std::string Disagreement(const TwinHands& t) {
     for (const Seat s : {Seat::Person, Seat::Computer}) {
         if (Mask(p.HandOf(s)) != d.hand[SeatOf(s)]) why << "hands differ; ";
         std::uint32_t fitting = 0;
-        for (const std::uint8_t slot : p.Fitting(s)) fitting |= 1u << Number(p.HandOf(s)[slot]);
+        for (const Slot slot : p.Fitting(s)) fitting |= 1u << Number(p.HandOf(s)[slot]);
         if (fitting != d.Fitting(static_cast<int>(SeatOf(s)))) why << "fitting tiles differ; ";
     }
     if (p.End(Side::Left) != d.ends[0] || p.End(Side::Right) != d.ends[1]) why << "ends differ; ";
@@ -110,7 +110,7 @@ rules::HandEnd Step(TwinHands& t, SeededRandom& random) {
         case Move::Kind::Lay:
             playout::ApplyLay(d, {static_cast<std::uint8_t>(Number(laid)), m.side}, {Scoring::PerUnit, t.endBlockedGames});
             break;
-        case Move::Kind::Draw: DrawTheSame(d, p.HandOf(s)[p.HandOf(s).Count()]); break;
+        case Move::Kind::Draw: DrawTheSame(d, p.HandOf(s)[p.HandOf(s).LastSlot()]); break;
         case Move::Kind::Pass: playout::ApplyPass(d); break;
     }
     return end;

@@ -24,7 +24,7 @@ Position Dealt() {
     p.Refill();
     for (int i = 0; i < 7; ++i)
         for (const Seat s : {Seat::Person, Seat::Computer}) p.HandOf(s).Add(p.Bones().Take(random));
-    const Tile opening = p.HandOf(Seat::Person).Remove(1);
+    const Tile opening = p.HandOf(Seat::Person).Remove(Slot{1});
     p.Open(opening);
     return p;
 }
@@ -38,8 +38,8 @@ TEST(PositionChecks, BrokenRulesAreNamed) {
     const Case cases[] = {
         {"as dealt", [](Position&) {}, nullptr},
         {"a hand's tile also in the boneyard", [](Position& p) { p.Bones().Refill(); }, "a tile in two places"},
-        {"a tile lost from a hand", [](Position& p) { p.HandOf(Seat::Computer).Remove(1); }, "a tile nowhere"},
-        {"a hand's tile copied to the other", [](Position& p) { p.HandOf(Seat::Computer).Add(p.HandOf(Seat::Person)[1]); },
+        {"a tile lost from a hand", [](Position& p) { p.HandOf(Seat::Computer).Remove(Slot{1}); }, "a tile nowhere"},
+        {"a hand's tile copied to the other", [](Position& p) { p.HandOf(Seat::Computer).Add(p.HandOf(Seat::Person)[Slot{1}]); },
          "a tile in two places"},
         {"an end of no value", [](Position& p) { p.SetEnds(7, 1); }, "an open end of no value"},
         {"counts the board's tiles do not make", [](Position& p) { p.ClearCounts(); },
@@ -59,7 +59,7 @@ TEST(PositionChecksDeathTest, CallsThatBreakWhatAMoveNeedsStopTheProgram) {
     SeededRandom random(1);
     const int end = p.End(Side::Left);
     EXPECT_DEATH(p.LayOnBoard(Side::Left, T((end + 1) % 7, (end + 1) % 7)), "a tile laid on an end it does not carry");
-    EXPECT_DEATH(p.Apply(Seat::Person, {Move::Kind::Lay, 20, Side::Left}, random, false), "a lay from an empty slot");
+    EXPECT_DEATH(p.Apply(Seat::Person, {Move::Kind::Lay, Slot{20}, Side::Left}, random, false), "a lay from an empty slot");
     EXPECT_DEATH(
         {
             while (p.Bones().Left() > 0) p.Bones().Take(random);

@@ -351,7 +351,8 @@ ReaderCase ScoringCase(std::optional<std::string_view> text, int expected) {
     return {"ScoringType", ScoringOrMinusOne, section::Options, key::Scoring, text, expected};
 }
 ReaderCase StyleCase(std::optional<std::string_view> text, int expected) {
-    return {"TileStyle", TileStyle, section::Options, key::TileStyle, text, expected};
+    return {"StoredTileStyle", [](const SettingsStore& s) { return static_cast<int>(StoredTileStyle(s)); },
+            section::Options, key::TileStyle, text, expected};
 }
 ReaderCase GameToCase(std::optional<std::string_view> text, int expected) {
     return {"GameToChoice", GameToOfType1, section::GameTo, "1", text, expected};

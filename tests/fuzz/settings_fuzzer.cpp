@@ -70,8 +70,7 @@ void CheckReadersAccept(const MemorySettingsStore& store) {
     Require(!again.written);  // the repair leaves nothing for a second pass to mend
     const int language = static_cast<int>(StoredLanguage(store));
     Require(language == 0 || language == 1);
-    const int style = TileStyle(store);
-    Require(style >= 0 && style <= 9);
+    Require(Index(StoredTileStyle(store)) < kTileStyles.size());
     const int draws = DrawLimit(store);
     Require(draws >= 0 && draws <= 13);
     const int scale = ScalePercent(store);

@@ -11,6 +11,7 @@
 #include "core/random_source.h"
 #include "core/settings_store.h"
 #include "core/shell.h"
+#include "support/numbered_output.h"
 
 namespace corvanda::testing {
 

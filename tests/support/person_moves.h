@@ -2,16 +2,17 @@
 // A person who plays sensibly: the first tile of the hand that fits a free place, else the draw
 // button (which draws or passes).
 
+#include "core/places.h"
 #include "game/game.h"
 
 namespace corvanda::testing {
 
 // Lays the first fitting tile and gives true, or gives false when none fits.
 inline bool LayFirstFit(Game& game) {
-    for (int s = 1; s <= game.PlayerHand().Count(); ++s)
-        for (int c = 0; c <= game.LastCell(); ++c)
-            if (game.DragEnter(2 * s, c) == DragSign::Drop) {
-                game.DragDrop(2 * s, c);
+    for (Slot s{1}; s <= game.PlayerHand().LastSlot(); ++s)
+        for (Cell c{0}; c <= game.LastCell(); ++c)
+            if (game.DragEnter(HighPicture(s), c) == DragSign::Drop) {
+                game.DragDrop(HighPicture(s), c);
                 return true;
             }
     return false;

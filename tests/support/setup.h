@@ -46,6 +46,10 @@ inline void SetHand(Game& game, Seat seat, const Hand& hand) {
 }
 
 // The hint markers' slots, for comparing with a list.
-inline std::vector<int> Slots(std::span<const std::uint8_t> marked) { return {marked.begin(), marked.end()}; }
+inline std::vector<int> Slots(std::span<const Slot> marked) {
+    std::vector<int> numbers;
+    for (const Slot s : marked) numbers.push_back(s.Number());
+    return numbers;
+}
 
 }  // namespace corvanda::testing

@@ -78,8 +78,8 @@ inline std::string PaintedState(const Game& g) {
     std::string s = "S";
     auto put = [&s](long v) { s += ' ' + std::to_string(v); };
     const Board& board = g.GetBoard();
-    for (int k = 0; k <= board.LastCell(); ++k) {
-        const BoardCell& c = board.Cells()[static_cast<std::size_t>(k)];
+    for (Cell k{0}; k <= board.LastCell(); ++k) {
+        const BoardCell& c = Item(board.Cells(), k);
         s += " c" + std::to_string(c.Left) + "," + std::to_string(c.Top) + ":" + board.Tag(k).Text() + ":";
         s += std::to_string(static_cast<int>(c.Face.kind)) + std::to_string(c.Face.value);
     }
@@ -93,7 +93,7 @@ inline std::string PaintedState(const Game& g) {
     put(p.Bones().Drawn());
     put(p.Bones().Shown());
     put(p.LastTurnPassed());
-    for (const int slot : g.HintSlots()) put(slot);
+    for (const Slot slot : g.HintSlots()) put(slot.Number());
     put(g.HintCount());
     const Match& m = g.GetMatch();
     put(m.HandNumber());
@@ -105,9 +105,9 @@ inline std::string PaintedState(const Game& g) {
     for (const auto& row : m.Sheet().rows) s += " r" + std::to_string(row.player) + "," + std::to_string(row.computer) + (row.shown ? "+" : "-");
     for (const bool struck : m.Sheet().struck) s += struck ? 'x' : '.';
     put(g.ComputerRevealed());
-    put(g.FaceStyle());
-    put(g.LastComputerCells()[0]);
-    put(g.LastComputerCells()[1]);
+    put(static_cast<long>(Index(g.FaceStyle())));
+    put(g.LastComputerCells()[0].Number());
+    put(g.LastComputerCells()[1].Number());
     for (std::size_t v = 0; v < 7; ++v) s += " " + std::to_string(p.Played()[v]) + "/" + std::to_string(p.OnBoard()[v]);
     put(g.AcceptsInput());
     return s;
@@ -139,13 +139,13 @@ public:
         game_.Initialize();
         game_.FirstHand();
         while (game_.HandsDealt() < hands) {
-            const int cellsBefore = game_.LastCell();
+            const Cell cellsBefore = game_.LastCell();
             const long resultsBefore = shell_.results;
             const long statsBefore = StatsTotal();
             const int action = Act();
             ++r.events;
             if (trace_) trace_->Line(PaintedState(game_));
-            const auto broken = BrokenInvariants(game_, game_.LastCell() > cellsBefore ? cellsBefore + 1 : 0);
+            const auto broken = BrokenInvariants(game_, game_.LastCell() > cellsBefore ? cellsBefore + 1 : Cell{0});
             std::string why = broken.empty() ? "" : broken.front();
             if (why.empty()) why = CheckTotals();
             if (why.empty() && StatsTotal() - statsBefore != shell_.results - resultsBefore)
@@ -235,15 +235,15 @@ private:
         return action;
     }
 
-    void Drop(int picture, int cell) {
-        Event("drop " + std::to_string(picture) + " " + std::to_string(cell));
+    void Drop(int picture, Cell cell) {
+        Event("drop " + std::to_string(picture) + " " + std::to_string(cell.Number()));
         game_.DragDrop(picture, cell);
     }
 
     void PlayAFittingTile() {
         const int n = game_.PlayerHand().Count();
         for (int s = 1; s <= n; ++s)
-            for (int c = 0; c <= game_.LastCell(); ++c)
+            for (Cell c{0}; c <= game_.LastCell(); ++c)
                 if (game_.DragEnter(2 * s, c) == DragSign::Drop) return Drop(2 * s - static_cast<int>(person_.Pick(2)), c);
         Event("draw-button");
         game_.DrawButtonClick();
@@ -252,7 +252,9 @@ private:
     void DropAnywhere() {
         const int n = game_.PlayerHand().Count();
         const int picture = 1 + static_cast<int>(person_.Pick(static_cast<unsigned>(2 * n + 2)));
-        Drop(picture, static_cast<int>(person_.Pick(static_cast<unsigned>(game_.LastCell() + 3))) - 1);
+        // Any cell, or one just off either end of the chain.
+        const unsigned cells = static_cast<unsigned>(game_.LastCell().Number() + 3);
+        Drop(picture, Cell(static_cast<int>(person_.Pick(cells)) - 1));
     }
 
     // The options window, as a person fills it in and presses OK (or Cancel), with what the
@@ -266,7 +268,7 @@ private:
         const bool ahogo = changed ? person_.Pick(2) == 1 : AhogoOn(store_);
         const int reserve = changed ? 1 + static_cast<int>(person_.Pick(5)) : -1;
         int type = storedType;
-        if (changed && match) type = TileStyle(store_) >= 5 ? (person_.Pick(2) ? 2 : storedType) : static_cast<int>(person_.Pick(3));
+        if (changed && match) type = IsPictureStyle(StoredTileStyle(store_)) ? (person_.Pick(2) ? 2 : storedType) : static_cast<int>(person_.Pick(3));
         const int target = changed && match ? static_cast<int>(person_.Pick(3)) : GameToChoice(store_, static_cast<Scoring>(type));
         const int difficulty = changed ? 1 + static_cast<int>(person_.Pick(levels_))
                                        : static_cast<int>(ToWhole(DifficultyText(store_), 1, levels_).value_or(1));
@@ -286,9 +288,9 @@ private:
 
     // The style window on OK (or Cancel), with the rule for picture styles in a match.
     void ChangeStyle() {
-        const int style = static_cast<int>(person_.Pick(10));
+        const TileStyle style = kTileStyles.at(person_.Pick(10));
         const bool pressedOk = person_.Pick(4) != 0;
-        Event("style " + std::to_string(style) + " " + std::to_string(pressedOk));
+        Event("style " + std::to_string(Index(style)) + " " + std::to_string(pressedOk));
         if (!pressedOk) return;
         game_.ChooseTileStyle(style);
     }

@@ -33,7 +33,7 @@ TEST_P(ArtAtRatio, PicturesHaveTheirLogicalSizeAndScaleTheirDevicePixels) {
         EXPECT_EQ(pixmap.size(), (QSizeF(logical) * ratio).toSize());
         EXPECT_DOUBLE_EQ(pixmap.devicePixelRatio(), ratio);
     };
-    for (int style = 0; style < kStyles; ++style)
+    for (const TileStyle style : kTileStyles)
         for (int value = 0; value <= 6; ++value)
             for (const bool turned : {false, true}) expect(Face(style, value, turned, ratio), {20, 20});
     expect(FaceDown(ratio), {40, 20});
@@ -52,34 +52,34 @@ TEST_P(ArtAtRatio, PicturesHaveTheirLogicalSizeAndScaleTheirDevicePixels) {
 
 INSTANTIATE_TEST_SUITE_P(Ratios, ArtAtRatio, ::testing::Values(1.0, 1.5, 2.0));
 
-class StyleFaces : public ::testing::TestWithParam<int> {};
+class StyleFaces : public ::testing::TestWithParam<TileStyle> {};
 
 TEST_P(StyleFaces, SevenValuesAreToldApart) {
-    const int style = GetParam();
+    const TileStyle style = GetParam();
     for (int a = 0; a <= 6; ++a)
         for (int b = a + 1; b <= 6; ++b)
             EXPECT_GE(ClearlyDifferent(Pixels(Face(style, a, false, 1.0)), Pixels(Face(style, b, false, 1.0)), kContent), 5)
-                << "style " << style << ", values " << a << " and " << b;
+                << "style " << Index(style) << ", values " << a << " and " << b;
 }
 
 TEST_P(StyleFaces, TurnedFaceIsTheLevelContentTurnedAnticlockwiseUnderAnUnturnedBevel) {
-    const int style = GetParam();
+    const TileStyle style = GetParam();
     for (int value = 0; value <= 6; ++value) {
         const QImage level = Pixels(Face(style, value, false, 2.0));
         const QImage turned = Pixels(Face(style, value, true, 2.0));
         const QImage expected = level.transformed(QTransform().rotate(-90));
-        EXPECT_LE(ClearlyDifferent(turned, expected, QRect(4, 4, 32, 32)), 6) << "style " << style << ", value " << value;
+        EXPECT_LE(ClearlyDifferent(turned, expected, QRect(4, 4, 32, 32)), 6) << "style " << Index(style) << ", value " << value;
         // The light edge stays on top and the shadow at the bottom, as on every other face.
         EXPECT_GT(qGray(turned.pixel(20, 0)), qGray(turned.pixel(20, 39)));
         EXPECT_GT(qGray(turned.pixel(0, 20)), qGray(turned.pixel(39, 20)));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllStyles, StyleFaces, ::testing::Range(0, kStyles));
+INSTANTIATE_TEST_SUITE_P(AllStyles, StyleFaces, ::testing::ValuesIn(kTileStyles));
 
 TEST(TurnedFace, DiffersFromLevelWherePipsAreNotSymmetric) {
     for (const int value : {2, 3, 6})
-        EXPECT_GE(ClearlyDifferent(Pixels(Face(2, value, false, 1.0)), Pixels(Face(2, value, true, 1.0)), kContent), 5)
+        EXPECT_GE(ClearlyDifferent(Pixels(Face(TileStyle::Marble, value, false, 1.0)), Pixels(Face(TileStyle::Marble, value, true, 1.0)), kContent), 5)
             << "value " << value;
 }
 
@@ -110,10 +110,10 @@ TEST(DragIcon, ShowsTheTilesInSetOrderLowOnTop) {
 }
 
 TEST(ArtCache, HandsOutTheSamePixmapForTheSameRequest) {
-    const QPixmap& first = Face(2, 5, true, 1.5);
-    EXPECT_EQ(&first, &Face(2, 5, true, 1.5));
-    EXPECT_NE(&first, &Face(2, 5, true, 2.0));
-    EXPECT_NE(&first, &Face(2, 5, false, 1.5));
+    const QPixmap& first = Face(TileStyle::Marble, 5, true, 1.5);
+    EXPECT_EQ(&first, &Face(TileStyle::Marble, 5, true, 1.5));
+    EXPECT_NE(&first, &Face(TileStyle::Marble, 5, true, 2.0));
+    EXPECT_NE(&first, &Face(TileStyle::Marble, 5, false, 1.5));
     EXPECT_EQ(&HintMarker(1.0), &HintMarker(1.0));
 }
 
@@ -121,13 +121,13 @@ TEST(ArtCache, HandsOutTheSamePixmapForTheSameRequest) {
 // are let go, and those of the size in use stay drawn.
 TEST(ArtCache, KeepsOnlyTheLastRatiosAskedFor) {
     const auto allFaces = [](qreal ratio) {
-        for (int value = 0; value <= 6; ++value) Face(3, value, false, ratio);
+        for (int value = 0; value <= 6; ++value) Face(TileStyle::Roman, value, false, ratio);
     };
     for (int step = 0; step < 100; ++step) allFaces(1.0 + step * 0.01);
     EXPECT_EQ(KeptPictures(), 6u * 7u);  // the seven faces of the last six ratios
-    const QPixmap& inUse = Face(3, 4, false, 1.99);
+    const QPixmap& inUse = Face(TileStyle::Roman, 4, false, 1.99);
     allFaces(1.99);
-    EXPECT_EQ(&inUse, &Face(3, 4, false, 1.99));
+    EXPECT_EQ(&inUse, &Face(TileStyle::Roman, 4, false, 1.99));
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST_F(MainWindowTest, LanguageItemRecaptionsAtOnce) {
 TEST_F(MainWindowTest, TablePaintsTheDealtHandAndTheOpeningTile) {
     store.Write(section::Options, key::Helping, "1");
     Start({7});  // the person's draw takes 0-6
-    const int style = game().FaceStyle();
+    const TileStyle style = game().FaceStyle();
     const auto face = [&](int value) { return Over(art::Face(style, value, false, 1.0), {20, 20}, kTableGreen); };
     const QImage faceDown = Over(art::FaceDown(1.0), {40, 20}, kTableGreen);
     const QImage green = Over(QPixmap(), {40, 20}, kTableGreen);
@@ -144,13 +144,13 @@ TEST_F(MainWindowTest, TablePaintsTheDealtHandAndTheOpeningTile) {
     const Point high4 = PlayerHalfPlace(8);
     EXPECT_EQ(Region(table(), {low4.x, low4.y, 20, 20}), face(1));  // slot 4 holds 1-5
     EXPECT_EQ(Region(table(), {high4.x, high4.y, 20, 20}), face(5));
-    const Point com6 = ComputerTilePlace(6);
-    const Point com7 = ComputerTilePlace(7);
+    const Point com6 = ComputerTilePlace(Slot{6});
+    const Point com7 = ComputerTilePlace(Slot{7});
     EXPECT_EQ(Region(table(), {com6.x, com6.y, 40, 20}), faceDown);
     EXPECT_EQ(Region(table(), {com7.x, com7.y, 40, 20}), green);  // the opening tile left the hand
     // The only fitting tile, 1-5 in slot 4, stands on a hint marker whose frame shows around it.
     ASSERT_EQ(Slots(game().HintSlots()), std::vector<int>{4});
-    const Point marker = HintMarkerPlace(4);
+    const Point marker = HintMarkerPlace(Slot{4});
     const QImage markerTop = Over(art::HintMarker(1.0), {46, 26}, kTableGreen).copy(0, 0, 46, 3);
     EXPECT_EQ(Region(table(), {marker.x, marker.y, 46, 3}), markerTop);
     const Point yard0 = BoneyardPlace(0);

@@ -99,9 +99,9 @@ private:
         QTest::mousePress(table, Qt::LeftButton, {}, from);
         const auto& cells = game().Cells();
         // Half the drags aim at a free place, so that hands get played to their end.
-        int target = Pick(cells.size());
+        Cell target{Pick(cells.size())};
         if (Pick(2) == 0) target = Steps(game()).FindFreeCell(static_cast<Side>(Pick(2)));
-        const BoardCell& c = Item(cells, std::max(0, target));
+        const BoardCell& c = Item(cells, std::max(Cell{0}, target));
         QTest::mouseMove(table, QPoint(c.Left + 10, c.Top + 10));
         QTest::mouseRelease(table, Qt::LeftButton, {}, Pick(4) == 0 ? QPoint(Pick(629), Pick(306))
                                                                      : QPoint(c.Left + 10, c.Top + 10));

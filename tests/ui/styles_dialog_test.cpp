@@ -21,7 +21,7 @@ namespace {
 using corvanda::testing::FakeShell;
 using corvanda::testing::ScriptedRandom;
 
-QImage FaceOver(int style, CellFace face) {
+QImage FaceOver(TileStyle style, CellFace face) {
     return Over(art::Face(style, face.value, face.kind == FaceKind::Turned, 1.0), {20, 20}, kTableGreen);
 }
 
@@ -34,7 +34,7 @@ protected:
         store.Write(section::Options, key::Scoring, scoring);
         store.Write(section::Options, key::TileStyle, style);
         game.Initialize();
-        game.LoadStyleFaces(TileStyle(store));
+        game.LoadStyleFaces(StoredTileStyle(store));
         random.Set(corvanda::testing::RandomForTiles(kDeal));
         game.FirstHand();
         SetMatchActive(game, match);
@@ -43,7 +43,7 @@ protected:
     }
 
     // Opens the window as the menu's handler does, chooses a style and presses a button.
-    void Choose(int style, const char* button = "Command1_1") {
+    void Choose(TileStyle style, const char* button = "Command1_1") {
         OnModal([style, button](QWidget* modal) {
             auto* dialog = qobject_cast<StylesDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
@@ -73,12 +73,12 @@ struct Session {
     bool match;
     const char* scoring;
     const char* initialStyle;
-    int chosen;
+    TileStyle chosen;
     const char* button;
     std::optional<Answer> answer;  // the confirmation's answer, when one is expected
     const char* storedStyle;
     const char* storedScoring;
-    int shownStyle;
+    TileStyle shownStyle;
     bool restarted;  // hand and match begun afresh
 };
 
@@ -107,7 +107,7 @@ TEST_P(StyleSessions, StoreAndBoardAfterwards) {
     EXPECT_EQ(game.GetMatch().Active(), s.match);
 
     // The redraw is asked for exactly when the style in force changed, and last of all.
-    const bool changed = s.shownStyle != 2;
+    const bool changed = s.shownStyle != TileStyle::Marble;
     EXPECT_EQ(Repainted(), changed);
     if (changed) {
         EXPECT_EQ(shell.calls.back().kind, "repaint");
@@ -120,14 +120,14 @@ TEST_P(StyleSessions, StoreAndBoardAfterwards) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StyleSessions,
     ::testing::Values(
-        Session{"MatchPerUnitColoursConfirmed", true, "0", "2", 5, "Command1_1", Answer::Ok, "5", "2", 5, true},
-        Session{"MatchPerTenSmileyRefused", true, "1", "2", 9, "Command1_1", Answer::Cancel, "2", "1", 2, false},
-        Session{"MatchPerUnitEsmeralda", true, "0", "2", 4, "Command1_1", std::nullopt, "4", "0", 4, false},
-        Session{"MatchPerTileFlags", true, "2", "2", 6, "Command1_1", std::nullopt, "6", "2", 6, false},
-        Session{"PracticePerUnitGeometry", false, "0", "2", 7, "Command1_1", std::nullopt, "7", "0", 7, false},
+        Session{"MatchPerUnitColoursConfirmed", true, "0", "2", TileStyle::Colours, "Command1_1", Answer::Ok, "5", "2", TileStyle::Colours, true},
+        Session{"MatchPerTenSmileyRefused", true, "1", "2", TileStyle::Smiley, "Command1_1", Answer::Cancel, "2", "1", TileStyle::Marble, false},
+        Session{"MatchPerUnitEsmeralda", true, "0", "2", TileStyle::Emerald, "Command1_1", std::nullopt, "4", "0", TileStyle::Emerald, false},
+        Session{"MatchPerTileFlags", true, "2", "2", TileStyle::Flags, "Command1_1", std::nullopt, "6", "2", TileStyle::Flags, false},
+        Session{"PracticePerUnitGeometry", false, "0", "2", TileStyle::Geometry, "Command1_1", std::nullopt, "7", "0", TileStyle::Geometry, false},
         // The style in force again: written again (as "2", no longer "2.0"), nothing redrawn.
-        Session{"SameStyleAgain", true, "0", "2.0", 2, "Command1_1", std::nullopt, "2", "0", 2, false},
-        Session{"CancelButton", true, "0", "2", 8, "Command1_0", std::nullopt, "2", "0", 2, false}),
+        Session{"SameStyleAgain", true, "0", "2.0", TileStyle::Marble, "Command1_1", std::nullopt, "2", "0", TileStyle::Marble, false},
+        Session{"CancelButton", true, "0", "2", TileStyle::Traffic, "Command1_0", std::nullopt, "2", "0", TileStyle::Marble, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The window itself
@@ -137,13 +137,14 @@ TEST_F(StylesTest, KindLabelFollowsTheChoiceInBothLanguages) {
     for (const Language lang : {Language::Spanish, Language::English}) {
         store.Write(section::Options, key::Language, std::to_string(static_cast<int>(lang)));
         StylesDialog dialog(game, scale);
-        EXPECT_TRUE(dialog.StyleButton(2)->isChecked());
+        EXPECT_TRUE(dialog.StyleButton(TileStyle::Marble)->isChecked());
         EXPECT_EQ(dialog.KindLabel()->text(), TrQ(Text::StylesNumeric, lang));
-        for (int style = 0; style < 10; ++style) {
+        for (const TileStyle style : kTileStyles) {
             dialog.StyleButton(style)->click();
             EXPECT_EQ(dialog.SelectedStyle(), style);
-            EXPECT_EQ(dialog.KindLabel()->text(), TrQ(style >= 5 ? Text::StylesFantasy : Text::StylesNumeric, lang))
-                << "style " << style;
+            EXPECT_EQ(dialog.KindLabel()->text(),
+                      TrQ(Index(style) >= 5 ? Text::StylesFantasy : Text::StylesNumeric, lang))
+                << "style " << Index(style);
         }
         EXPECT_EQ(Stored(section::Options, key::TileStyle), "2");  // nothing is stored before OK
     }
@@ -155,8 +156,8 @@ TEST_F(StylesTest, CaptionsInEnglish) {
     StylesDialog dialog(game, scale);
     EXPECT_EQ(dialog.windowTitle(), "Pieces");
     EXPECT_EQ(dialog.findChild<QGroupBox*>("Frame2")->title(), "Styles");
-    EXPECT_EQ(dialog.StyleButton(4)->text(), "Esmerald");
-    EXPECT_EQ(dialog.StyleButton(9)->text(), "Smiley!");
+    EXPECT_EQ(dialog.StyleButton(TileStyle::Emerald)->text(), "Esmerald");
+    EXPECT_EQ(dialog.StyleButton(TileStyle::Smiley)->text(), "Smiley!");
     EXPECT_EQ(dialog.findChild<QLabel*>("Label1")->text(), "Pieces type:");
     EXPECT_EQ(dialog.findChild<QPushButton*>("Command1_1")->text(), "O.K.");
     EXPECT_EQ(dialog.findChild<QPushButton*>("Command1_0")->text(), "Cancel");
@@ -170,15 +171,15 @@ TEST_F(StylesTest, EachRowShowsItsOwnFaces) {
     EXPECT_EQ(dialog.size(), QSize(283, 375));
     auto* frame = dialog.findChild<QGroupBox*>("Frame2");
     EXPECT_EQ(frame->geometry(), QRect(8, 8, 265, 289));
-    EXPECT_EQ(dialog.StyleButton(4)->geometry(), QRect(8, 108, 81, 17));
-    EXPECT_EQ(dialog.StyleButton(3)->geometry(), QRect(8, 132, 81, 17));
+    EXPECT_EQ(dialog.StyleButton(TileStyle::Emerald)->geometry(), QRect(8, 108, 81, 17));
+    EXPECT_EQ(dialog.StyleButton(TileStyle::Roman)->geometry(), QRect(8, 132, 81, 17));
     const QImage picture = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
     constexpr std::array<int, 10> kFacesTop = {32, 56, 80, 128, 104, 152, 176, 200, 224, 248};  // by style
-    for (int style = 0; style < 10; ++style) {
-        const int top = Item(kFacesTop, style);
+    for (const TileStyle style : kTileStyles) {
+        const int top = kFacesTop.at(Index(style));
         for (int v = 0; v <= 6; ++v)
             EXPECT_EQ(picture.copy(88 + 24 * v, top, 20, 20), Over(art::Face(style, v, false, 1.0), {20, 20}, kDialogGrey))
-                << "style " << style << ", value " << v;
+                << "style " << Index(style) << ", value " << v;
     }
 }
 
@@ -248,29 +249,29 @@ TEST_F(StylesRedraw, LaidHalvesAndTheWholeHandTakeTheNewFaces) {
 
     TableWidget table(game, scale);
     const QImage before = table.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    Choose(8);
+    Choose(TileStyle::Traffic);
     const QImage after = table.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(game.FaceStyle(), 8);
+    ASSERT_EQ(game.FaceStyle(), TileStyle::Traffic);
 
     ASSERT_EQ(game.Cells().size(), cellsBefore.size());
     for (std::size_t i = 0; i < cellsBefore.size(); ++i) {
         const BoardCell& cell = game.Cells()[i];
         EXPECT_EQ(cell.Face, cellsBefore[i].Face) << "cell " << i;  // value and orientation kept
         const QRect place(cell.Left, cell.Top, 20, 20);
-        if (game.GetBoard().IsFree(static_cast<int>(i)))
+        if (game.GetBoard().IsFree(Cell(static_cast<int>(i))))
             EXPECT_EQ(after.copy(place), before.copy(place)) << "free cell " << i;
         else
-            EXPECT_EQ(after.copy(place), FaceOver(8, cell.Face)) << "cell " << i;
+            EXPECT_EQ(after.copy(place), FaceOver(TileStyle::Traffic, cell.Face)) << "cell " << i;
     }
     const Hand& hand = game.PlayerHand();
-    for (int s = 1; s <= 20; ++s) {
-        const Point low = PlayerHalfPlace(2 * s - 1);
-        const Point high = PlayerHalfPlace(2 * s);
-        EXPECT_EQ(after.copy(low.x, low.y, 20, 20), FaceOver(8, {FaceKind::Level, hand[s].Low})) << "slot " << s;
-        EXPECT_EQ(after.copy(high.x, high.y, 20, 20), FaceOver(8, {FaceKind::Level, hand[s].High})) << "slot " << s;
+    for (Slot s{1}; s <= Slot{20}; ++s) {
+        const Point low = PlayerHalfPlace(LowPicture(s));
+        const Point high = PlayerHalfPlace(HighPicture(s));
+        EXPECT_EQ(after.copy(low.x, low.y, 20, 20), FaceOver(TileStyle::Traffic, {FaceKind::Level, hand[s].Low})) << "slot " << s;
+        EXPECT_EQ(after.copy(high.x, high.y, 20, 20), FaceOver(TileStyle::Traffic, {FaceKind::Level, hand[s].High})) << "slot " << s;
     }
     // The computer's face-down tiles and the side panel with the boneyard keep their pictures.
-    for (int s = 1; s <= 7; ++s) {
+    for (Slot s{1}; s <= Slot{7}; ++s) {
         const Point p = ComputerTilePlace(s);
         EXPECT_EQ(after.copy(p.x, p.y, 40, 20), before.copy(p.x, p.y, 40, 20)) << "computer slot " << s;
     }

@@ -67,7 +67,7 @@ TEST_P(TableAccessibility, ChildrenNameEveryPart) {
         EXPECT_EQ(tile->text(QAccessible::Description), fits ? c.canPlay : c.cannotPlay) << i;
         EXPECT_EQ(tile->state().disabled, !fits) << i;
         EXPECT_FALSE(tile->state().focused) << i;
-        EXPECT_EQ(tile->rect(), QRect(table().mapToGlobal(TableWidget::SlotRect(i + 1).topLeft()), QSize(40, 20)));
+        EXPECT_EQ(tile->rect(), QRect(table().mapToGlobal(TableWidget::SlotRect(Slot{i + 1}).topLeft()), QSize(40, 20)));
         EXPECT_EQ(tile->parent(), hand);
         EXPECT_EQ(hand->indexOfChild(tile), i);
     }
@@ -86,7 +86,7 @@ TEST_P(TableAccessibility, ChildrenNameEveryPart) {
     EXPECT_EQ(face->indexOfChild(button), kButton);
 
     // The draw button stands inside the panel's frame and is found before it.
-    const QPoint onTile = GlobalCentre(table(), TableWidget::SlotRect(4));
+    const QPoint onTile = GlobalCentre(table(), TableWidget::SlotRect(Slot{4}));
     EXPECT_EQ(face->childAt(onTile.x(), onTile.y()), hand);
     EXPECT_EQ(hand->childAt(onTile.x(), onTile.y()), hand->child(3));
     const QPoint onButton = GlobalCentre(table(), table().DrawButton()->geometry());
@@ -127,7 +127,7 @@ TEST_F(TableAccessibilityTest, NamesFollowTheGame) {
 
     QAccessibleInterface* laid = hand->child(3);
     EXPECT_EQ(laid->text(QAccessible::Name), "1-5");
-    QTest::mouseClick(&table(), Qt::LeftButton, {}, TableWidget::SlotRect(4).center());
+    QTest::mouseClick(&table(), Qt::LeftButton, {}, TableWidget::SlotRect(Slot{4}).center());
     EXPECT_TRUE(laid->state().selected);
     const BoardCell& place = game().Cells()[kLeftFreeCell];
     QTest::mouseClick(&table(), Qt::LeftButton, {}, {place.Left + 10, place.Top + 10});

@@ -20,7 +20,11 @@ namespace {
 
 using Ends = std::pair<int, int>;  // the values at the left and right ends
 
-QPoint SlotCentre(int slot) { return TableWidget::SlotRect(slot).center(); }
+// The cases name slots by their numbers; the table gives Slots.
+QPoint SlotCentre(int slot) { return TableWidget::SlotRect(Slot{slot}).center(); }
+std::optional<int> SlotNumber(std::optional<Slot> slot) {
+    return slot ? std::optional(slot->Number()) : std::nullopt;
+}
 
 QRect CellRect(const Game& game, int cell) {
     const BoardCell& c = Item(game.Cells(), cell);
@@ -42,16 +46,16 @@ void Keys(TableWidget& table, const std::vector<Qt::Key>& keys) {
     for (const Qt::Key key : keys) QTest::keyClick(&table, key);
 }
 
-// The place of a tile that fits one arm only.
+// The place of a tile that fits one arm only, by its number.
 int OnlyPlace(const TableWidget& table, int slot) {
-    const auto places = table.GameState().PlacesFor(slot);
-    return places[0] >= 0 ? places[0] : places[1];
+    const auto places = table.GameState().PlacesFor(Slot{slot});
+    return (places[0] != kNoCell ? places[0] : places[1]).Number();
 }
 
 std::vector<int> MarkedCells(const TableWidget& table) {
     std::vector<int> marked;
-    for (int c = 0; c <= table.GameState().LastCell(); ++c)
-        if (table.IsMarked(c)) marked.push_back(c);
+    for (Cell c{0}; c <= table.GameState().LastCell(); ++c)
+        if (table.IsMarked(c)) marked.push_back(c.Number());
     return marked;
 }
 
@@ -69,7 +73,7 @@ struct Snapshot {
 
 Snapshot Take(const TableWidget& table) {
     const Game& game = table.GameState();
-    return {game.PlayerHand().Count(), game.LastCell(), game.GetPosition().Bones().Drawn(), table.FocusSlot(), table.ChosenSlot()};
+    return {game.PlayerHand().Count(), game.LastCell().Number(), game.GetPosition().Bones().Drawn(), SlotNumber(table.FocusSlot()), SlotNumber(table.ChosenSlot())};
 }
 
 class TablePlayTest : public WindowTest {
@@ -79,23 +83,23 @@ protected:
     // Timer1.
     void ExpectLaidThenAnswered(Ends ends, std::optional<int> focus = std::nullopt) {
         EXPECT_EQ(game().PlayerHand().Count(), 6);
-        EXPECT_EQ(game().LastCell(), 7);
+        EXPECT_EQ(game().LastCell(), Cell{7});
         EXPECT_EQ(game().FindArmEnd(Side::Left).value, ends.first);
         EXPECT_EQ(game().FindArmEnd(Side::Right).value, ends.second);
         EXPECT_FALSE(table().ChosenSlot());
-        EXPECT_EQ(table().FocusSlot(), focus);
+        EXPECT_EQ(SlotNumber(table().FocusSlot()), focus);
         EXPECT_TRUE(MarkedCells(table()).empty());
         EXPECT_FALSE(game().AcceptsInput());
         EXPECT_EQ(game().ComputerHand().Count(), 6);
         ASSERT_TRUE(QTest::qWaitFor([&] { return game().AcceptsInput(); }, 2000));
         EXPECT_EQ(game().ComputerHand().Count(), 5);
-        EXPECT_EQ(game().LastCell(), 9);
-        EXPECT_EQ(table().FocusSlot(), focus);
+        EXPECT_EQ(game().LastCell(), Cell{9});
+        EXPECT_EQ(SlotNumber(table().FocusSlot()), focus);
     }
 
     void ExpectNothingLaid() {
         EXPECT_EQ(game().PlayerHand().Count(), 7);
-        EXPECT_EQ(game().LastCell(), 5);
+        EXPECT_EQ(game().LastCell(), Cell{5});
         EXPECT_TRUE(game().AcceptsInput());
     }
 
@@ -133,16 +137,16 @@ TEST_P(ClickPlay, ChosenTileMarksItsPlacesAndAMarkedPlaceTakesIt) {
 
     Keys(table(), {Qt::Key_End});  // the keyboard's frame elsewhere, on the last tile
     Click(table(), SlotCentre(c.slot));
-    EXPECT_EQ(table().ChosenSlot(), c.slot);
+    EXPECT_EQ(SlotNumber(table().ChosenSlot()), c.slot);
     EXPECT_EQ(MarkedCells(table()), c.marked);
-    const QRect frame = TableWidget::SlotRect(c.slot).adjusted(-2, -2, 2, 2);
+    const QRect frame = TableWidget::SlotRect(Slot{c.slot}).adjusted(-2, -2, 2, 2);
     EXPECT_EQ(PixelAt(table(), frame.topLeft()), QColor(255, 255, 0));
     EXPECT_EQ(PixelAt(table(), frame.bottomRight()), QColor(255, 255, 0));
     // The keyboard's white frame has moved to the tile chosen, and is round no other.
-    EXPECT_EQ(table().FocusSlot(), c.slot);
-    for (int s = 1; s <= 7; ++s) {
+    EXPECT_EQ(SlotNumber(table().FocusSlot()), c.slot);
+    for (Slot s{1}; s <= Slot{7}; ++s) {
         const QRect focus = TableWidget::SlotRect(s).adjusted(-4, -4, 4, 4);
-        EXPECT_EQ(PixelAt(table(), focus.topLeft()) == QColor(Qt::white), s == c.slot) << "slot " << s;
+        EXPECT_EQ(PixelAt(table(), focus.topLeft()) == QColor(Qt::white), s == Slot{c.slot}) << "slot " << s;
     }
     for (int cell = 2; cell <= 5; ++cell) {
         const bool marked = std::find(c.marked.begin(), c.marked.end(), cell) != c.marked.end();
@@ -210,7 +214,7 @@ TEST_P(ClickOrDrag, DependsOnTheDistanceMoved) {
     Start();
     const QPoint from = SlotCentre(4);
     const QPoint to = from + QPoint(QApplication::startDragDistance() + GetParam().beyondDistance, 0);
-    ASSERT_TRUE(TableWidget::SlotRect(4).contains(to));
+    ASSERT_TRUE(TableWidget::SlotRect(Slot{4}).contains(to));
     QTest::mousePress(&table(), Qt::LeftButton, {}, from);
     QTest::mouseMove(&table(), to);
     QTest::mouseRelease(&table(), Qt::LeftButton, {}, to);
@@ -225,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Distances, ClickOrDrag,
 TEST_F(TablePlayTest, DragAfterAClickStillDrops) {
     Start();
     Click(table(), SlotCentre(1));
-    ASSERT_EQ(table().ChosenSlot(), 1);
+    ASSERT_EQ(SlotNumber(table().ChosenSlot()), 1);
     QTest::mousePress(&table(), Qt::LeftButton, {}, CentreOfHalf(kFittingPicture));
     QTest::mouseMove(&table(), CellCentre(game(), kLeftFreeCell));
     EXPECT_FALSE(table().ChosenSlot());  // the tile dragged away replaces the one chosen
@@ -252,7 +256,7 @@ TEST_P(DoubleClickPlay, LaysATileThatFitsOnePlace) {
         return;
     }
     ExpectNothingLaid();
-    EXPECT_EQ(table().ChosenSlot(), c.slot);
+    EXPECT_EQ(SlotNumber(table().ChosenSlot()), c.slot);
     EXPECT_EQ(MarkedCells(table()), c.marked);
 }
 
@@ -276,12 +280,12 @@ class KeyboardFocus : public TablePlayTest, public ::testing::WithParamInterface
 TEST_P(KeyboardFocus, MovesAlongTheHand) {
     Start();
     Keys(table(), GetParam().keys);
-    EXPECT_EQ(table().FocusSlot(), GetParam().slot);
+    EXPECT_EQ(SlotNumber(table().FocusSlot()), GetParam().slot);
     EXPECT_FALSE(table().ChosenSlot());
     // A 1-pixel white frame 4 pixels out, round the focused tile alone.
-    for (int s = 1; s <= 7; ++s) {
+    for (Slot s{1}; s <= Slot{7}; ++s) {
         const QRect frame = TableWidget::SlotRect(s).adjusted(-4, -4, 4, 4);
-        EXPECT_EQ(PixelAt(table(), frame.topLeft()) == QColor(Qt::white), s == GetParam().slot) << "slot " << s;
+        EXPECT_EQ(PixelAt(table(), frame.topLeft()) == QColor(Qt::white), s == Slot{GetParam().slot}) << "slot " << s;
     }
 }
 
@@ -318,7 +322,7 @@ TEST_P(KeyboardPlay, LaysTheFocusedTile) {
         return;
     }
     ExpectNothingLaid();
-    EXPECT_EQ(table().FocusSlot(), c.focus);
+    EXPECT_EQ(SlotNumber(table().FocusSlot()), c.focus);
     EXPECT_EQ(table().ChosenSide(), c.side);
     EXPECT_EQ(MarkedCells(table()), c.marked);
 }
@@ -349,9 +353,9 @@ TEST_F(TablePlayTest, KeyboardFrameFollowsTheHandAndAClickedTile) {
     StartOn(kDeal);
     Keys(table(), {Qt::Key_End, kReturn});  // 0-4 fits nowhere
     ExpectNothingLaid();
-    EXPECT_EQ(table().FocusSlot(), 7);
+    EXPECT_EQ(SlotNumber(table().FocusSlot()), 7);
     Click(table(), SlotCentre(4));
-    EXPECT_EQ(table().FocusSlot(), 4);
+    EXPECT_EQ(SlotNumber(table().FocusSlot()), 4);
     Keys(table(), {kReturn});
     ExpectLaidThenAnswered({1, 6}, 4);
 }
@@ -370,13 +374,13 @@ TEST_F(TablePlayTest, KeysOfTheActiveWindowReachTheTable) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QWindow* typed = window->windowHandle();
     QTest::keyClick(typed, Qt::Key_End);
-    EXPECT_EQ(table().FocusSlot(), 7);
+    EXPECT_EQ(SlotNumber(table().FocusSlot()), 7);
     QTest::mouseClick(table().DrawButton(), Qt::LeftButton);
     ASSERT_EQ(game().PlayerHand().Count(), 8);
     for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space})
         QTest::keyClick(typed, key);
     EXPECT_EQ(game().PlayerHand().Count(), 7);  // the 1-5 laid, where a focused button would draw
-    EXPECT_EQ(game().LastCell(), 7);
+    EXPECT_EQ(game().LastCell(), Cell{7});
 }
 
 // "D" is the draw button: it draws, or refuses as the button does.
@@ -507,19 +511,19 @@ TEST_P(LastComputerTile, FramedInTheGapsUntilThePersonMoves) {
     Click(table(), CellCentre(game(), kLeftFreeCell));
     ASSERT_TRUE(QTest::qWaitFor([&] { return game().AcceptsInput(); }, 2000));
     const auto [first, second] = game().LastComputerCells();
-    ASSERT_EQ(first, 6);
-    ASSERT_EQ(second, 7);
+    ASSERT_EQ(first, Cell{6});
+    ASSERT_EQ(second, Cell{7});
 
     const QColor magenta(255, 0, 255);
-    const QRect ring = (CellRect(game(), first) | CellRect(game(), second)).adjusted(-1, -1, 1, 1);
+    const QRect ring = (CellRect(game(), first.Number()) | CellRect(game(), second.Number())).adjusted(-1, -1, 1, 1);
     const auto [pixels, framed] = RingCount(Region(table(), ring), magenta);
     EXPECT_EQ(framed, pixels);
     std::vector<std::pair<int, QImage>> laid;  // every laid half, framed
-    for (int c = 0; c <= game().LastCell(); ++c)
-        if (!game().GetBoard().IsFree(c)) laid.emplace_back(c, Region(table(), CellRect(game(), c)));
+    for (Cell c{0}; c <= game().LastCell(); ++c)
+        if (!game().GetBoard().IsFree(c)) laid.emplace_back(c.Number(), Region(table(), CellRect(game(), c.Number())));
 
     GetParam().move(table());
-    EXPECT_EQ(game().LastComputerCells(), (std::array<int, 2>{-1, -1}));
+    EXPECT_EQ(game().LastComputerCells(), (std::array{kNoCell, kNoCell}));
     EXPECT_EQ(RingCount(Region(table(), ring), magenta).second, 0);
     for (const auto& [cell, face] : laid) EXPECT_EQ(Region(table(), CellRect(game(), cell)), face) << "cell " << cell;
 }
@@ -555,14 +559,14 @@ void LayByKeys(TableWidget& table, int slot) {
 
 void LayByClicks(TableWidget& table, int slot) {
     Click(table, SlotCentre(slot));
-    const auto places = table.GameState().PlacesFor(slot);
-    Click(table, CellCentre(table.GameState(), places[0] >= 0 ? places[0] : places[1]));
+    const auto places = table.GameState().PlacesFor(Slot{slot});
+    Click(table, CellCentre(table.GameState(), (places[0] != kNoCell ? places[0] : places[1]).Number()));
 }
 
 int FirstFit(const TableWidget& table) {
     for (int s = 1; s <= table.GameState().PlayerHand().Count(); ++s) {
-        const auto places = table.GameState().PlacesFor(s);
-        if (places[0] >= 0 || places[1] >= 0) return s;
+        const auto places = table.GameState().PlacesFor(Slot{s});
+        if (places[0] != kNoCell || places[1] != kNoCell) return s;
     }
     return 0;
 }

@@ -89,13 +89,13 @@ TEST_F(TableScaleTest, ClicksButtonAndAccessibleRectanglesFollowTheScale) {
     EXPECT_EQ(table().DrawButton()->font().pixelSize(), 22);
     QAccessibleInterface* tableItem = QAccessible::queryAccessibleInterface(&table());
     ASSERT_NE(tableItem, nullptr);
-    const QRect slot4 = table().Scaled(TableWidget::SlotRect(4));
+    const QRect slot4 = table().Scaled(TableWidget::SlotRect(Slot{4}));
     EXPECT_EQ(slot4.size(), QSize(80, 40));
     EXPECT_NE(tableItem->childAt(table().mapToGlobal(slot4.center()).x(), table().mapToGlobal(slot4.center()).y()),
               nullptr);
 
     QTest::mouseClick(&table(), Qt::LeftButton, {}, slot4.center());
-    EXPECT_EQ(table().ChosenSlot(), 4);
+    EXPECT_EQ(table().ChosenSlot(), std::optional(Slot{4}));
     QTest::mouseClick(&table(), Qt::LeftButton, {}, On(CellCentre(kLeftFreeCell)));
     EXPECT_EQ(game().PlayerHand().Count(), 6);
 }

@@ -65,7 +65,7 @@ TEST_F(DragTest, CursorShowsTheTileThenTheSignOfEachCell) {
 
     ReleaseAt(CentreOfCell(kRightFreeCell));
     EXPECT_EQ(game().PlayerHand().Count(), 7);
-    EXPECT_EQ(game().LastCell(), 5);
+    EXPECT_EQ(game().LastCell(), Cell{5});
     EXPECT_FALSE(table().testAttribute(Qt::WA_SetCursor));
 }
 
@@ -75,7 +75,7 @@ TEST_F(DragTest, ReleaseAwayFromTheBoardDoesNothing) {
     MoveTo(CentreOfCell(kLeftFreeCell));
     ReleaseAt({400, 100});
     EXPECT_EQ(game().PlayerHand().Count(), 7);
-    EXPECT_EQ(game().LastCell(), 5);
+    EXPECT_EQ(game().LastCell(), Cell{5});
     EXPECT_TRUE(game().AcceptsInput());
 }
 
@@ -86,7 +86,7 @@ TEST_F(DragTest, DropLaysTheTileAndTheComputerAnswersAfterTheTimer) {
     ReleaseAt(CentreOfCell(kLeftFreeCell + 1));
 
     EXPECT_EQ(game().PlayerHand().Count(), 6);
-    EXPECT_EQ(game().LastCell(), 7);
+    EXPECT_EQ(game().LastCell(), Cell{7});
     EXPECT_EQ(game().FindArmEnd(Side::Left).value, 1);  // 1-5 laid against the 5
     EXPECT_EQ(window->cursor().shape(), Qt::WaitCursor);
     EXPECT_FALSE(table().testAttribute(Qt::WA_SetCursor));  // so the hourglass shows over the table

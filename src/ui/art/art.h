@@ -6,17 +6,17 @@
 #include <QPixmap>
 #include <cstddef>
 
+#include "core/codes.h"
+
 class QPainter;
 
 namespace corvanda::art {
 
-inline constexpr int kStyles = 10;
-
 enum class OutlineHalf { Left, Right, Top, Bottom };
 
-// One half-tile face, 20 x 20: value 0..6 of style 0..9, level or turned a quarter turn
+// One half-tile face, 20 x 20: value 0..6 of a style, level or turned a quarter turn
 // anticlockwise. Cached per (style, value, turned, ratio): only what is asked for is drawn.
-const QPixmap& Face(int style, int value, bool turned, qreal ratio);
+const QPixmap& Face(TileStyle style, int value, bool turned, qreal ratio);
 
 // The back of a tile lying level, 40 x 20 (boneyard and the computer's hand).
 const QPixmap& FaceDown(qreal ratio);

@@ -64,16 +64,16 @@ void PaintHintMarker(QPainter& painter) {
 }  // namespace
 
 const QPixmap& FaceDown(qreal ratio) {
-    return Cached({Element::FaceDown, 0, 0, false, ratio}, {40, 20}, PaintFaceDown);
+    return Cached({Element::FaceDown, {}, 0, false, ratio}, {40, 20}, PaintFaceDown);
 }
 
 const QPixmap& Outline(OutlineHalf half, qreal ratio) {
-    return Cached({Element::Outline, 0, static_cast<int>(half), false, ratio}, {20, 20},
+    return Cached({Element::Outline, {}, static_cast<int>(half), false, ratio}, {20, 20},
                   [half](QPainter& painter) { PaintOutline(painter, half); });
 }
 
 const QPixmap& HintMarker(qreal ratio) {
-    return Cached({Element::HintMarker, 0, 0, false, ratio}, {46, 26}, PaintHintMarker);
+    return Cached({Element::HintMarker, {}, 0, false, ratio}, {46, 26}, PaintHintMarker);
 }
 
 }  // namespace corvanda::art

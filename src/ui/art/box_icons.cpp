@@ -67,11 +67,11 @@ void PaintExclamation(QPainter& painter) {
 }  // namespace
 
 const QPixmap& QuestionIcon(qreal ratio) {
-    return Cached({Element::QuestionIcon, 0, 0, false, ratio}, kIconSize, PaintQuestion);
+    return Cached({Element::QuestionIcon, {}, 0, false, ratio}, kIconSize, PaintQuestion);
 }
 
 const QPixmap& ExclamationIcon(qreal ratio) {
-    return Cached({Element::ExclamationIcon, 0, 0, false, ratio}, kIconSize, PaintExclamation);
+    return Cached({Element::ExclamationIcon, {}, 0, false, ratio}, kIconSize, PaintExclamation);
 }
 
 }  // namespace corvanda::art

@@ -108,10 +108,10 @@ void PaintProgramIcon(QPainter& painter, int size) {
 
 QPixmap ProgramIcon(int size, qreal ratio) {
     size = std::max(size, 1);
-    return Cached({Element::ProgramIcon, 0, size, false, ratio}, {size, size},
+    return Cached({Element::ProgramIcon, {}, size, false, ratio}, {size, size},
                   [size](QPainter& painter) { PaintIcon(painter, size); });
 }
 
-const QPixmap& Logo(qreal ratio) { return Cached({Element::Logo, 0, 0, false, ratio}, {100, 32}, PaintLogo); }
+const QPixmap& Logo(qreal ratio) { return Cached({Element::Logo, {}, 0, false, ratio}, {100, 32}, PaintLogo); }
 
 }  // namespace corvanda::art

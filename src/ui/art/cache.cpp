@@ -27,7 +27,7 @@ namespace {
 // only the pictures of the last few ratios are kept.
 constexpr std::size_t kRatiosKept = 6;
 
-using Key = std::tuple<Element, int, int, bool, qreal>;
+using Key = std::tuple<Element, TileStyle, int, bool, qreal>;
 
 struct Cache {
     // std::map keeps its nodes in place, so the references handed out stay valid until their ratio

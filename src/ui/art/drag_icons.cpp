@@ -82,18 +82,18 @@ void DrawUprightTile(QPainter& painter, const QRectF& rect, int low, int high) {
 
 const QPixmap& DragIcon(int tileIndex, qreal ratio) {
     tileIndex = std::clamp(tileIndex, 0, 27);
-    return Cached({Element::DragIcon, 0, tileIndex, false, ratio}, kIconSize, [tileIndex](QPainter& painter) {
+    return Cached({Element::DragIcon, {}, tileIndex, false, ratio}, kIconSize, [tileIndex](QPainter& painter) {
         const auto [low, high] = TileOfIndex(tileIndex);
         DrawUprightTile(painter, QRectF(8.5, 0.5, 15, 31), low, high);
     });
 }
 
 const QPixmap& DropSign(qreal ratio) {
-    return Cached({Element::DropSign, 0, 0, false, ratio}, kIconSize, PaintDropSign);
+    return Cached({Element::DropSign, {}, 0, false, ratio}, kIconSize, PaintDropSign);
 }
 
 const QPixmap& NoDropSign(qreal ratio) {
-    return Cached({Element::NoDropSign, 0, 0, false, ratio}, kIconSize, PaintNoDropSign);
+    return Cached({Element::NoDropSign, {}, 0, false, ratio}, kIconSize, PaintNoDropSign);
 }
 
 }  // namespace corvanda::art

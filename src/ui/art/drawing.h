@@ -9,6 +9,8 @@
 #include <QSize>
 #include <functional>
 
+#include "core/codes.h"
+
 namespace corvanda::art {
 
 enum class Element {
@@ -19,7 +21,7 @@ enum class Element {
 // One cached picture: which element, and for the element's variants style, value and turned.
 struct PictureKey {
     Element element;
-    int style = 0;
+    TileStyle style = TileStyle::Classic;
     int value = 0;
     bool turned = false;
     qreal ratio = 1.0;

@@ -11,12 +11,12 @@ namespace {
 
 constexpr int kFaceSize = 20;
 
-constexpr std::array<FaceContent, kStyles> kContents{
+constexpr std::array<FaceContent, kTileStyles.size()> kContents{
     DrawClassicFace, DrawWoodFace,    DrawMarbleFace,     DrawRomanFace,   DrawEmeraldFace,
     DrawColoursFace, DrawFlagFace, DrawGeometryFace, DrawTrafficFace, DrawSmileyFace,
 };
 
-void PaintFace(QPainter& painter, int style, int value, bool turned) {
+void PaintFace(QPainter& painter, TileStyle style, int value, bool turned) {
     painter.save();
     if (turned) {
         // A quarter turn anticlockwise about the centre; the bevel is drawn afterwards, unturned.
@@ -25,15 +25,15 @@ void PaintFace(QPainter& painter, int style, int value, bool turned) {
         painter.translate(-kFaceSize / 2.0, -kFaceSize / 2.0);
     }
     painter.setClipRect(QRectF(0, 0, kFaceSize, kFaceSize));
-    kContents[static_cast<std::size_t>(style)](painter, value);
+    kContents[Index(style)](painter, value);
     painter.restore();
     DrawBevel(painter, QRectF(0, 0, kFaceSize, kFaceSize));
 }
 
 }  // namespace
 
-const QPixmap& Face(int style, int value, bool turned, qreal ratio) {
-    style = std::clamp(style, 0, kStyles - 1);
+const QPixmap& Face(TileStyle style, int value, bool turned, qreal ratio) {
+    style = std::min(style, kTileStyles.back());
     value = std::clamp(value, 0, 6);
     return Cached({Element::Face, style, value, turned, ratio}, {kFaceSize, kFaceSize},
                   [=](QPainter& painter) { PaintFace(painter, style, value, turned); });

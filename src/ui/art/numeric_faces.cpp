@@ -18,8 +18,8 @@ constexpr qreal kPipRadius = 1.9;
 
 // Speckles and grain come from a generator seeded by style and value, so every run and every
 // ratio draws the same face.
-QRandomGenerator SeededFor(int style, int value) {
-    return QRandomGenerator(static_cast<quint32>(1000 * style + value + 1));
+QRandomGenerator SeededFor(TileStyle style, int value) {
+    return QRandomGenerator(static_cast<quint32>(1000 * static_cast<int>(style) + value + 1));
 }
 
 qreal Uniform(QRandomGenerator& random, qreal low, qreal high) {
@@ -114,7 +114,7 @@ void DrawClassicFace(QPainter& painter, int value) {
 
 void DrawWoodFace(QPainter& painter, int value) {
     painter.fillRect(kSquare, QColor(128, 118, 36));
-    QRandomGenerator random = SeededFor(1, value);
+    QRandomGenerator random = SeededFor(TileStyle::Wood, value);
     DrawGrain(painter, random);
     DrawPips(painter, kSquare, value, PipBrush(QColor(255, 245, 120), QColor(230, 190, 0)), kPipRadius);
 }
@@ -124,7 +124,7 @@ void DrawMarbleFace(QPainter& painter, int value) {
     shade.setColorAt(0, QColor(50, 100, 200));
     shade.setColorAt(1, QColor(20, 60, 150));
     painter.fillRect(kSquare, shade);
-    QRandomGenerator random = SeededFor(2, value);
+    QRandomGenerator random = SeededFor(TileStyle::Marble, value);
     DrawSpeckles(painter, random);
     DrawPips(painter, kSquare, value, WhitePips(), kPipRadius);
 }

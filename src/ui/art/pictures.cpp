@@ -118,23 +118,23 @@ void DrawSmiley(QPainter& painter, const QRectF& disc, Mood mood) {
 }
 
 const QPixmap& SpeechBalloon(qreal ratio) {
-    return Cached({Element::SpeechBalloon, 0, 0, false, ratio}, {145, 51}, PaintSpeechBalloon);
+    return Cached({Element::SpeechBalloon, {}, 0, false, ratio}, {145, 51}, PaintSpeechBalloon);
 }
 
 const QPixmap& ComputerPicture(qreal ratio) {
-    return Cached({Element::Computer, 0, 0, false, ratio}, kPictureSize, [](QPainter& painter) {
+    return Cached({Element::Computer, {}, 0, false, ratio}, kPictureSize, [](QPainter& painter) {
         PaintMonitor(painter);
         PaintKeyboard(painter);
     });
 }
 
 const QPixmap& SmilingFace(qreal ratio) {
-    return Cached({Element::SmilingFace, 0, 0, false, ratio}, kPictureSize,
+    return Cached({Element::SmilingFace, {}, 0, false, ratio}, kPictureSize,
                   [](QPainter& painter) { PaintFace(painter, Mood::Smiling); });
 }
 
 const QPixmap& SadFace(qreal ratio) {
-    return Cached({Element::SadFace, 0, 0, false, ratio}, kPictureSize,
+    return Cached({Element::SadFace, {}, 0, false, ratio}, kPictureSize,
                   [](QPainter& painter) { PaintFace(painter, Mood::Sad); });
 }
 
