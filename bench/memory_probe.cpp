@@ -88,7 +88,7 @@ private:
         return false;
     }
 
-    void Drag(int picture, Cell cell) {
+    void Drag(Picture picture, Cell cell) {
         ui::TableWidget& table = *window_.Table();
         const BoardCell& target = Item(game_.Cells(), cell);
         QTest::mousePress(&table, Qt::LeftButton, {}, CentreOf(PlayerHalfPlace(picture)));

@@ -83,7 +83,7 @@ std::optional<Sample> OneAnswer(const QString& iniPath, const char* difficulty) 
 
     ui::TableWidget& table = *window.Table();
     const BoardCell& target = window.GameState().Cells()[kLeftFreeCell];
-    QTest::mousePress(&table, Qt::LeftButton, {}, CentreOf(PlayerHalfPlace(kFittingPicture)));
+    QTest::mousePress(&table, Qt::LeftButton, {}, CentreOf(PlayerHalfPlace(Picture{kFittingPicture})));
     QTest::mouseMove(&table, CentreOf({target.Left, target.Top}));
 
     QEventLoop loop;

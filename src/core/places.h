@@ -18,13 +18,16 @@ constexpr int SlotColumn(Slot slot) {
 }
 constexpr bool InFirstRow(Slot slot) { return slot.Number() <= 10; }
 
-// The person's half pictures: picture 2s - 1 shows Low, picture 2s shows High.
-constexpr Slot SlotOfPicture(int picture) { return Slot{(picture + 1) / 2}; }
-constexpr int LowPicture(Slot s) { return 2 * s.Number() - 1; }
-constexpr int HighPicture(Slot s) { return 2 * s.Number(); }
-constexpr Point PlayerHalfPlace(int picture) {
+// The person's half pictures, 1..40: picture 2s - 1 shows slot s's Low, picture 2s its High.
+using Picture = Numbered<struct PictureNumber>;
+inline constexpr Picture kNoPicture{-1};
+constexpr Slot SlotOfPicture(Picture picture) { return Slot{(picture.Number() + 1) / 2}; }
+constexpr Picture LowPicture(Slot s) { return Picture{2 * s.Number() - 1}; }
+constexpr Picture HighPicture(Slot s) { return Picture{2 * s.Number()}; }
+constexpr bool ShowsLow(Picture picture) { return picture.Number() % 2 == 1; }
+constexpr Point PlayerHalfPlace(Picture picture) {
     const Slot s = SlotOfPicture(picture);
-    const int x = 50 * SlotColumn(s) - (picture % 2 == 1 ? 42 : 22);
+    const int x = 50 * SlotColumn(s) - (ShowsLow(picture) ? 42 : 22);
     return {x, InFirstRow(s) ? 249 : 280};
 }
 

@@ -17,6 +17,7 @@
 #include "computer/expert.h"
 #include "computer/review.h"
 #include "core/codes.h"
+#include "core/places.h"
 #include "core/position.h"
 #include "core/random_source.h"
 #include "core/settings.h"
@@ -83,8 +84,8 @@ public:
     bool ConfirmExit();
 
     // ---- The person's move: picture is a hand half 1..40, cell a board cell
-    DragSign DragEnter(int picture, Cell cell) const;
-    void DragDrop(int picture, Cell cell);
+    DragSign DragEnter(Picture picture, Cell cell) const;
+    void DragDrop(Picture picture, Cell cell);
     // Where the person's tile in `slot` may be laid: for each arm (by Side), the first cell of its
     // free place when the tile fits its end, else kNoCell.
     std::array<Cell, 2> PlacesFor(Slot slot) const;

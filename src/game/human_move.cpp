@@ -4,18 +4,18 @@
 namespace corvanda {
 namespace {
 
-bool IsHandPicture(int picture) { return picture >= 1 && picture <= 2 * Hand::kMaxTiles; }
+bool IsHandPicture(Picture picture) { return picture >= Picture{1} && picture <= Picture{2 * Hand::kMaxTiles}; }
 
 }  // namespace
 
-DragSign Game::DragEnter(int picture, Cell cell) const {
+DragSign Game::DragEnter(Picture picture, Cell cell) const {
     if (cell < Cell{0} || cell > LastCell() || !board_.IsFree(cell) || !IsHandPicture(picture)) return DragSign::NoDrop;
     const Tile tile = PlayerHand()[SlotOfPicture(picture)];
     if (tile.IsEmpty()) return DragSign::NoDrop;
     return position_.Fits(tile, board_.FreeSide(cell)) ? DragSign::Drop : DragSign::NoDrop;
 }
 
-void Game::DragDrop(int picture, Cell cell) {
+void Game::DragDrop(Picture picture, Cell cell) {
     if (!AcceptsInput() || DragEnter(picture, cell) != DragSign::Drop) return;
     Command command(*this);
     const Slot slot = SlotOfPicture(picture);

@@ -89,8 +89,8 @@ void TableWidget::ClickAway(QPoint p) {
 
 void TableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    const int picture = AcceptsPlay() ? HalfPictureAt(p) : -1;
-    const Cell place = picture < 0 ? kNoCell : OnlyPlace(game_.PlacesFor(SlotOfPicture(picture)));
+    const Picture picture = AcceptsPlay() ? HalfPictureAt(p) : kNoPicture;
+    const Cell place = picture == kNoPicture ? kNoCell : OnlyPlace(game_.PlacesFor(SlotOfPicture(picture)));
     if (place != kNoCell) {
         Lay(SlotOfPicture(picture), place);
         return;

@@ -97,11 +97,11 @@ QRect TableWidget::TotalRect(int which) {
     return which == 0 ? kPlayerLabel | kPlayerTotal : kComputerLabel | kComputerTotal;
 }
 
-int TableWidget::HalfPictureAt(QPoint p) const {
-    const int pictures = 2 * game_.PlayerHand().Count();
-    for (int i = 1; i <= pictures; ++i)
+Picture TableWidget::HalfPictureAt(QPoint p) const {
+    const Picture last{2 * game_.PlayerHand().Count()};
+    for (Picture i{1}; i <= last; ++i)
         if (Scaled(SquareAt(PlayerHalfPlace(i))).contains(p)) return i;
-    return -1;
+    return kNoPicture;
 }
 
 Cell TableWidget::CellAt(QPoint p) const {
@@ -241,9 +241,9 @@ void TableWidget::mousePressEvent(QMouseEvent* event) {
     if (dragPicture_ || !game_.AcceptsInput()) return;
     pressPoint_ = event->position().toPoint();
     dragMoved_ = false;
-    const int picture = HalfPictureAt(pressPoint_);
-    pressedAway_ = picture < 0;
-    if (picture < 0) return;
+    const Picture picture = HalfPictureAt(pressPoint_);
+    pressedAway_ = picture == kNoPicture;
+    if (pressedAway_) return;
     const Tile tile = game_.PlayerHand()[SlotOfPicture(picture)];
     dragPicture_ = picture;
     dragCell_ = kNoCell;
@@ -270,7 +270,7 @@ void TableWidget::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     if (!dragPicture_) return;
-    const int picture = *dragPicture_;
+    const Picture picture = *dragPicture_;
     const Cell cell = CellAt(p);
     // The drag ends before the drop is played: the drop may open modal windows, and the game may
     // set the hourglass on the main window, which shows once this widget's own cursor is gone.

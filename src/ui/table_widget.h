@@ -37,7 +37,7 @@ public:
 
     // Hit tests in client pixels: the hand half picture (1..2n) or board cell under a point, or
     // -1 and kNoCell.
-    int HalfPictureAt(QPoint p) const;
+    Picture HalfPictureAt(QPoint p) const;
     Cell CellAt(QPoint p) const;
     // In design pixels (the table at its smallest, 629 x 306): the 40 x 20 rectangle of hand
     // slot s; a board cell's square; the boneyard's frame; a total with its label (0 the person's,
@@ -108,7 +108,7 @@ private:
 
     // The drag in progress: the hand picture being dragged, the board cell under the cursor and
     // the cursor that entering that cell replaced (put back on leaving it).
-    std::optional<int> dragPicture_;
+    std::optional<Picture> dragPicture_;
     Cell dragCell_ = kNoCell;
     QCursor buff_;
 

@@ -26,7 +26,7 @@ protected:
 
     // A drag of the fitting tile onto the left arm's free place, in screen pixels of the table.
     void DropFittingTile() {
-        const Point half = PlayerHalfPlace(kFittingPicture);
+        const Point half = PlayerHalfPlace(Picture{kFittingPicture});
         const BoardCell& free = game().Cells()[kLeftFreeCell];
         const QTransform at = table().Scale().Transform();
         const QPoint from = at.map(QPointF(half.x + 10, half.y + 10)).toPoint();

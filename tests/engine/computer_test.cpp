@@ -154,7 +154,7 @@ TEST_F(ComputerMoveTest, ItsLastTileIsMarkedUntilThePersonsNextMove) {
 
     Position(3, 5, {{0, 1}, {5, 5}, {1, 3}}, {{5, 6}, {0, 0}});
     Steps(game).ComputerMove();
-    game.DragDrop(5, Cell{2});  // the 1-3 on the left arm
+    game.DragDrop(Picture{5}, Cell{2});  // the 1-3 on the left arm
     EXPECT_EQ(game.LastComputerCells(), (std::array{kNoCell, kNoCell}));
 }
 

@@ -29,7 +29,7 @@ struct Session {
         switch (person.Pick(4)) {
             case 0:
             case 1:
-                game.DragDrop(2 * static_cast<int>(person.Pick(static_cast<unsigned>(n))) + 1 + static_cast<int>(person.Pick(2)),
+                game.DragDrop(Picture{2 * static_cast<int>(person.Pick(static_cast<unsigned>(n))) + 1 + static_cast<int>(person.Pick(2))},
                               Cell(static_cast<int>(person.Pick(static_cast<unsigned>(game.LastCell().Number() + 1)))));
                 break;
             case 2:

@@ -237,14 +237,14 @@ private:
 
     void Drop(int picture, Cell cell) {
         Event("drop " + std::to_string(picture) + " " + std::to_string(cell.Number()));
-        game_.DragDrop(picture, cell);
+        game_.DragDrop(Picture{picture}, cell);
     }
 
     void PlayAFittingTile() {
         const int n = game_.PlayerHand().Count();
         for (int s = 1; s <= n; ++s)
             for (Cell c{0}; c <= game_.LastCell(); ++c)
-                if (game_.DragEnter(2 * s, c) == DragSign::Drop) return Drop(2 * s - static_cast<int>(person_.Pick(2)), c);
+                if (game_.DragEnter(Picture{2 * s}, c) == DragSign::Drop) return Drop(2 * s - static_cast<int>(person_.Pick(2)), c);
         Event("draw-button");
         game_.DrawButtonClick();
     }

@@ -140,8 +140,8 @@ TEST_F(MainWindowTest, TablePaintsTheDealtHandAndTheOpeningTile) {
     ASSERT_EQ(game().ComputerHand().Count(), 6);
     EXPECT_EQ(Region(table(), {247, 128, 20, 20}), face(5));  // the opening 5-6 across the centre line
     EXPECT_EQ(Region(table(), {267, 128, 20, 20}), face(6));
-    const Point low4 = PlayerHalfPlace(7);
-    const Point high4 = PlayerHalfPlace(8);
+    const Point low4 = PlayerHalfPlace(Picture{7});
+    const Point high4 = PlayerHalfPlace(Picture{8});
     EXPECT_EQ(Region(table(), {low4.x, low4.y, 20, 20}), face(1));  // slot 4 holds 1-5
     EXPECT_EQ(Region(table(), {high4.x, high4.y, 20, 20}), face(5));
     const Point com6 = ComputerTilePlace(Slot{6});
@@ -158,8 +158,8 @@ TEST_F(MainWindowTest, TablePaintsTheDealtHandAndTheOpeningTile) {
 
     QTest::mouseClick(table().DrawButton(), Qt::LeftButton);
     ASSERT_EQ(game().PlayerHand().Count(), 8);
-    const Point low8 = PlayerHalfPlace(15);
-    const Point high8 = PlayerHalfPlace(16);
+    const Point low8 = PlayerHalfPlace(Picture{15});
+    const Point high8 = PlayerHalfPlace(Picture{16});
     EXPECT_EQ(Region(table(), {low8.x, low8.y, 20, 20}), face(0));
     EXPECT_EQ(Region(table(), {high8.x, high8.y, 20, 20}), face(6));
     EXPECT_EQ(Region(table(), {520 + yard0.x, 8 + yard0.y, 40, 20}), green);  // the first boneyard tile is gone

@@ -111,7 +111,7 @@ protected:
     }
 
     static QPoint CentreOfHalf(int picture) {
-        const Point p = PlayerHalfPlace(picture);
+        const Point p = PlayerHalfPlace(Picture{picture});
         return {p.x + 10, p.y + 10};
     }
 };

@@ -39,7 +39,7 @@ protected:
     }
 
     void Drag(int picture, QPoint to) {
-        const Point from = PlayerHalfPlace(picture);
+        const Point from = PlayerHalfPlace(Picture{picture});
         QTest::mousePress(&table(), Qt::LeftButton, {}, On({from.x + 10.0, from.y + 10.0}));
         QTest::mouseMove(&table(), to);
         QTest::mouseRelease(&table(), Qt::LeftButton, {}, to);

@@ -27,7 +27,7 @@ namespace corvanda::ui::testing {
 namespace {
 
 QPoint CentreOfHalf(int picture) {
-    const Point p = PlayerHalfPlace(picture);
+    const Point p = PlayerHalfPlace(Picture{picture});
     return {p.x + 10, p.y + 10};
 }
 
