@@ -62,7 +62,9 @@ public:
         if (best.tile.Low == play.tile.Low && best.tile.High == play.tile.High && best.side == play.side) ++follows;
         if (w.exact && exactPositions < exactLimit_) {
             ++exactPositions;
-            if (Truth(view, rules) == best) ++exactAgree;
+            const Action truth = Truth(view, rules);
+            if (truth == best) ++exactAgree;
+            if (truth == playedOut_.Weigh(view, rules, SeedOf(view, rules)).actions.front().action) ++playedOutAgree;
         }
     }
 
@@ -79,6 +81,7 @@ public:
     long follows = 0;
     long exactPositions = 0;
     long exactAgree = 0;
+    long playedOutAgree = 0;  // the same endgames, played out as the rest of a hand is
     std::vector<double> hintMs;
     std::vector<double> reviewMs;
 
@@ -95,6 +98,7 @@ private:
     Expert coach_;
     Expert expert_;
     Expert reviewer_;
+    Expert playedOut_{SearchBudget{.exactEndgames = false}};
 };
 
 struct Options {
@@ -136,6 +140,8 @@ int main(int argc, char** argv) {
     Rules rules;
     for (int m = 0; m < o.matches; ++m)
         PlayMatch(o.pairing.first, o.pairing.second, rules, static_cast<unsigned>(m), nullptr, &probe);
+    std::printf("endgames played out instead of solved: %ld of %ld agree with the exact solution\n",
+                probe.playedOutAgree, probe.exactPositions);
     std::printf("coach: follows expert %ld of %ld positions; exact endgame agreement %ld of %ld; hint median %.1f ms, "
                 "p95 %.1f ms; review median %.1f ms\n",
                 probe.follows, probe.positions, probe.exactAgree, probe.exactPositions, Percentile(probe.hintMs, 0.5),

@@ -166,7 +166,7 @@ Weighing Expert::Ranked(const TableView& view, const ExpertRules& rules, const s
                         DealSampler& sampler) {
     const Judge judge = JudgeFor(rules);
     Weighing w;
-    w.exact = SolvableExactly(view);
+    w.exact = budget_.exactEndgames && SolvableExactly(view);
     w.inMatch = judge.odds != nullptr;
     const std::vector<Worth> worths =
         w.exact ? Solved(view, rules, actions, judge, rng, sampler) : Sampled(view, rules, actions, judge, rng, sampler);

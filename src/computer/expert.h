@@ -52,6 +52,7 @@ struct SearchBudget {
     int playouts = 24000;  // per move, shared among the lays
     int minSamples = 48;
     int maxSamples = 1600;
+    bool exactEndgames = true;  // off, the end of a hand is played out like the rest (for comparing)
 };
 
 // A seed for the search drawn from everything the view and the rules hold: the coach weighs a
