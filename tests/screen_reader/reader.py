@@ -80,6 +80,7 @@ class Player:
         self.sheets = []  # every score sheet's rows as read through its table: [(value, struck) per column]
         self.struck_heard = 0
         self.hints = []  # the rows of each suggestion read
+        self.reviews = []  # the moves of each review read
         self.sheet_closed = 0  # where in the events the last score sheet closed
         self.app = None
         self._table = None
@@ -203,12 +204,50 @@ class Player:
         heard = self.totals_heard()
         self.check(totals == heard, "the sheet's standing row %s is the totals the table tells %s" % (totals, heard))
 
+    def dialog_named(self, name):
+        for window in children(self.app):
+            if window.getRoleName() == "dialog" and window.name == name and \
+                    window.getState().contains(pyatspi.STATE_SHOWING):
+                return window
+        return None
+
+    def read_review(self, sheet):
+        """The sheet's "Análisis" button: the review, each move heard whole as who, move, the best
+        when it differs, the loss and the mark, and the figures; Escape goes back to the sheet."""
+        button = find(sheet, "push button", "Análisis")
+        self.check(button is not None, "the score sheet has its review button")
+        if button is None:
+            return
+        button.queryAction().doAction(0)
+        review, rows = None, []
+        for _ in range(500):  # the hands are weighed after the window shows
+            pump(0.02)
+            review = review or self.dialog_named("Análisis")
+            tree = find(review, "tree") if review else None
+            rows = [c.name for c in children(tree)] if tree else []
+            if any(r.startswith(("P1, ", "Com, ")) for r in rows) and "…" not in " ".join(texts(review)):
+                break
+        self.check(review is not None, "the review window opened")
+        moves = [r for r in rows if re.fullmatch(r"(P1|Com), .+, pierde -?\d+,\d(, .+)?", r)]
+        self.reviews.append(moves)
+        self.check(moves, "the review's moves are heard whole (%s; the window: %s)"
+                   % (rows, outline(review) if review else None))
+        said = " ".join(texts(review)) if review else ""
+        self.check("Suerte" in said, "the review tells the luck (%s)" % said)
+        key("Escape")
+        for _ in range(100):
+            pump(0.02)
+            if self.dialog_named("Análisis") is None:
+                break
+
     def answer_dialog(self, dialog):
         words = texts(dialog)
         self.heard.append(words)
         is_sheet = bool(words) and words[0] == "Puntaje"
         if is_sheet:
             self.read_sheet(dialog)
+            if not self.reviews:
+                self.read_review(dialog)
         key("Return")
         for _ in range(100):
             pump(0.02)
@@ -347,6 +386,9 @@ def play_match():
         print("sheet: " + " | ".join(", ".join("%d%s" % (v, " (struck)" if s else "") for v, s in row)
                                      for row in sheet))
     player.check(player.hints, "a suggestion was read")
+    player.check(player.reviews, "a review was read")
+    for moves in player.reviews:
+        print("review: " + " | ".join(moves))
     for rows in player.hints:
         print("hint: " + " | ".join(rows))
     print("computer moves heard: %d; events: %d" % (computer_moves, len(events)))
