@@ -267,18 +267,30 @@ void AppendEscapedValue(std::string& out, std::string_view value) {
 
 }  // namespace
 
+namespace {
+
+// One text for a section and a key, whatever bytes either holds.
+std::string Address(std::string_view section, std::string_view key) {
+    std::string address = std::to_string(section.size());
+    address += ':';
+    address += section;
+    address += key;
+    return address;
+}
+
+}  // namespace
+
 const std::string* SettingsText::Find(std::string_view section, std::string_view key) const {
-    for (const SettingsEntry& e : entries)
-        if (e.section == section && e.key == key) return &e.value;
-    return nullptr;
+    const auto at = where_.find(Address(section, key));
+    return at == where_.end() ? nullptr : &entries[at->second].value;
 }
 
 void SettingsText::Set(std::string_view section, std::string_view key, std::string_view value) {
-    for (SettingsEntry& e : entries)
-        if (e.section == section && e.key == key) {
-            e.value = value;
-            return;
-        }
+    const auto [at, added] = where_.try_emplace(Address(section, key), entries.size());
+    if (!added) {
+        entries[at->second].value = value;
+        return;
+    }
     entries.push_back({std::string(section), std::string(key), std::string(value)});
 }
 
@@ -318,24 +330,28 @@ SettingsText ParseSettingsText(std::string_view bytes) {
 }
 
 std::string SerializeSettingsText(const SettingsText& text) {
-    std::vector<std::string_view> sections;
-    for (const SettingsEntry& e : text.entries)
-        if (std::find(sections.begin(), sections.end(), e.section) == sections.end()) sections.push_back(e.section);
+    // The entries of each section, the sections in the order they first came.
+    std::unordered_map<std::string_view, std::size_t> sectionAt;
+    std::vector<std::vector<const SettingsEntry*>> sections;
+    for (const SettingsEntry& e : text.entries) {
+        const auto [at, added] = sectionAt.try_emplace(e.section, sections.size());
+        if (added) sections.emplace_back();
+        sections[at->second].push_back(&e);
+    }
     std::string out;
-    for (const std::string_view section : sections) {
+    for (const auto& section : sections) {
         if (!out.empty()) out += '\n';
         out += '[';
-        if (section.empty()) {
+        if (section.front()->section.empty()) {
             out += "General";
         } else {
-            AppendEscapedKey(out, section);
+            AppendEscapedKey(out, section.front()->section);
         }
         out += "]\n";
-        for (const SettingsEntry& e : text.entries) {
-            if (e.section != section) continue;
-            AppendEscapedKey(out, e.key);
+        for (const SettingsEntry* e : section) {
+            AppendEscapedKey(out, e->key);
             out += '=';
-            AppendEscapedValue(out, e.value);
+            AppendEscapedValue(out, e->value);
             out += '\n';
         }
     }

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace corvanda {
@@ -27,6 +28,11 @@ struct SettingsText {
 
     const std::string* Find(std::string_view section, std::string_view key) const;
     void Set(std::string_view section, std::string_view key, std::string_view value);
+
+private:
+    // Where each section and key stands in `entries`: a file of a hundred thousand keys is read,
+    // looked up and written in time that grows with its length, not with its square.
+    std::unordered_map<std::string, std::size_t> where_;
 };
 
 // Reads every line that can be read. UTF-8 with or without a byte-order mark, and UTF-16 of

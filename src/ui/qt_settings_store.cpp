@@ -63,9 +63,12 @@ std::string Stamp(const QString& path) {
            std::to_string(st.st_ctim.tv_sec) + '.' + std::to_string(st.st_ctim.tv_nsec);
 }
 
+// Written unbuffered, so that a disk that fills up fails the write itself: a buffered QSaveFile
+// only writes at its commit, whose failed flush then still puts the empty file in place of the
+// old one.
 bool SaveWhole(const QString& path, const std::string& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
         file.cancelWriting();
         return false;
@@ -99,18 +102,38 @@ void QtSettingsStore::Reload() const {
 }
 
 std::optional<std::string> QtSettingsStore::Read(std::string_view section, std::string_view key) const {
-    if (auto kept = unsaved_.Read(section, key)) return kept;
     // The options are read many times a hand and this copy writes them itself, so they come from
     // the file as it was read; a count is read again from the disk, as it is read just before it
     // is written, so that what another copy of the game wrote is kept.
     if (!loaded_ || section == section::Stats) Reload();
-    if (const std::string* value = cache_.Find(section, key)) return *value;
+    const std::string* onDisk = cache_.Find(section, key);
+    const auto kept = unsaved_.find({std::string(section), std::string(key)});
+    if (kept != unsaved_.end()) return Saved(kept->second, onDisk);
+    if (onDisk) return *onDisk;
     return std::nullopt;
 }
 
+// What an unsaved write puts in the file that holds `onDisk`: its text, or for a count the
+// change it made, on the count as the file has it now.
+std::string QtSettingsStore::Saved(const Unsaved& u, const std::string* onDisk) const {
+    if (!u.countWas) return u.text;
+    constexpr std::int64_t kMax = std::int64_t{1} << 52;
+    const auto was = ToWhole(*u.countWas, -kMax, kMax);
+    const auto now = ToWhole(u.text, -kMax, kMax);
+    const auto there = onDisk ? ToWhole(*onDisk, -kMax, kMax) : std::optional<std::int64_t>(0);
+    if (!was || !now || !there) return u.text;
+    return std::to_string(*there + (*now - *was));
+}
+
 void QtSettingsStore::Write(std::string_view section, std::string_view key, std::string_view text) {
-    unsaved_.Write(section, key, text);
-    if (Save()) unsaved_ = MemorySettingsStore();
+    auto [at, added] = unsaved_.try_emplace({std::string(section), std::string(key)});
+    if (added && section == section::Stats) {
+        Reload();
+        const std::string* was = cache_.Find(section, key);
+        at->second.countWas = was ? *was : "0";
+    }
+    at->second.text = text;
+    if (Save()) unsaved_.clear();
 }
 
 // Keeps the damaged contents beside the file, under the first name that is free (or already
@@ -145,7 +168,8 @@ bool QtSettingsStore::Save() {
     if (current.state == FileState::Refused) return false;
     SettingsText text = ParseSettingsText(current.bytes);
     if (text.damaged && !KeepDamaged(current.bytes)) return false;
-    for (const auto& [address, value] : unsaved_.Entries()) text.Set(address.first, address.second, value);
+    for (const auto& [address, u] : unsaved_)
+        text.Set(address.first, address.second, Saved(u, text.Find(address.first, address.second)));
     const std::string bytes = SerializeSettingsText(text);
     if (current.state == FileState::Missing || bytes != current.bytes) {
         // Through a link to a regular file, the file it names is written and the link stays.

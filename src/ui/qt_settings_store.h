@@ -10,6 +10,8 @@
 
 #include <QString>
 #include <map>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "core/settings_store.h"
@@ -28,7 +30,7 @@ public:
     void Write(std::string_view section, std::string_view key, std::string_view text) override;
 
     // True while some write of this run could not reach the disk and lives in memory only.
-    bool HoldsUnsavedTexts() const { return !unsaved_.Empty(); }
+    bool HoldsUnsavedTexts() const { return !unsaved_.empty(); }
 
     // The game's settings file: under $XDG_CONFIG_HOME when that is an absolute path (the XDG
     // rules say to ignore a relative one), else under ~/.config.
@@ -46,10 +48,17 @@ private:
     mutable SettingsText cache_;  // the file as last read; read again whenever it changes on disk
     mutable std::string stamp_;   // identifies the version of the file that cache_ holds
     mutable bool loaded_ = false;
-    // Writes the store could not save (an unwritable or odd file, a folder that cannot be made,
-    // a lock that stays taken): the game keeps them for the rest of the run, reads them first and
-    // tries to save them again with the next write.
-    MemorySettingsStore unsaved_;
+    // A write the store could not save (an unwritable or odd file, a folder that cannot be made,
+    // a lock that stays taken): the game keeps it for the rest of the run, reads it first and
+    // tries to save it again with the next write. A count keeps the number it was changed from,
+    // so that it is saved as the change it was, on the count as another copy of the game may
+    // have left it meanwhile.
+    struct Unsaved {
+        std::string text;
+        std::optional<std::string> countWas;
+    };
+    std::string Saved(const Unsaved& u, const std::string* onDisk) const;
+    std::map<std::pair<std::string, std::string>, Unsaved> unsaved_;
     // Damaged contents already kept beside the file in this run.
     std::string keptDamaged_;
 };

@@ -1,6 +1,7 @@
 // The game on a settings file that cannot be used as it should: it starts, plays and keeps its
 // settings for the run, and touches nothing else on disk.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -170,6 +171,76 @@ TEST(SettingsFaultTest, WritesThatReachTheDiskAreNotHeldInMemory) {
     broken.Write("Opciones", "Idioma", "1");
     EXPECT_TRUE(broken.HoldsUnsavedTexts());
     EXPECT_EQ(broken.Read("Opciones", "Idioma"), "1");
+}
+
+// ---- A nearly full disk: a file system of a few kilobytes, mounted for the test (which only root
+// may do), filled but for one block: room for the lock, none for the file.
+
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(const QString& where) : where_(where) {
+        QDir().mkpath(where);
+        mounted_ = ::mount("tmpfs", Native(where_), "tmpfs", 0, "size=16k") == 0;
+    }
+    ~SmallFileSystem() {
+        if (mounted_) ::umount2(Native(where_), MNT_DETACH);
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+    bool Mounted() const { return mounted_; }
+
+    // Every block taken, then one given back.
+    void FillButOneBlock() {
+        QFile filler(where_ + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, '\0');
+        while (filler.write(block) == block.size()) {
+        }
+        filler.close();
+        ASSERT_TRUE(filler.resize(filler.size() - block.size()));
+    }
+    void Free() { QFile::remove(where_ + "/filler"); }
+
+private:
+    static const char* Native(const QString& path) {
+        static QByteArray kept;
+        kept = QFile::encodeName(path);
+        return kept.constData();
+    }
+    QString where_;
+    bool mounted_ = false;
+};
+
+TEST(SettingsFullDiskTest, ASaveThatCannotBeWrittenWholeLeavesTheFileAsItWas) {
+    QTemporaryDir dir;
+    SmallFileSystem disk(dir.path() + "/small");
+    if (!disk.Mounted()) GTEST_SKIP() << "mounting a small file system needs root";
+    const QString path = dir.path() + "/small/Corvanda.conf";
+    const QByteArray before = "[Opciones]\nIdioma=0\nFichas=3\n\n[Stats]\nW1=5\nL1=2\n";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+    disk.FillButOneBlock();
+    QtSettingsStore store(path);
+    store.Write("Stats", "W2", "3");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before) << "the old file, exactly";
+    file.close();
+    EXPECT_TRUE(store.HoldsUnsavedTexts());
+    EXPECT_EQ(store.Read("Stats", "W2"), "3");
+    EXPECT_EQ(store.Read("Stats", "W1"), "5");
+
+    disk.Free();
+    store.Write("Opciones", "Idioma", "1");
+    EXPECT_FALSE(store.HoldsUnsavedTexts()) << "the next write saves what was kept";
+    QtSettingsStore fresh(path);
+    EXPECT_EQ(fresh.Read("Stats", "W2"), "3");
+    EXPECT_EQ(fresh.Read("Stats", "W1"), "5");
+    EXPECT_EQ(fresh.Read("Opciones", "Idioma"), "1");
+    EXPECT_EQ(fresh.Read("Opciones", "Fichas"), "3");
 }
 
 // ---- Damaged files: every line that can be read is kept, and the original is kept beside.
@@ -474,6 +545,37 @@ TEST(TwoCopiesTest, NeitherLosesTheOthersStatistics) {
     QSettings onDisk(path, QSettings::IniFormat);
     EXPECT_EQ(onDisk.value("Stats/W1").toString(), "2");
     EXPECT_EQ(onDisk.value("Stats/L1").toString(), "2");
+}
+
+// This copy cannot take the lock (a third holds it) when its match ends, and keeps the count in
+// memory; the other copy then records its own; this copy's next write of any key saves its
+// match on top of the other's, and leaves the other's keys alone.
+TEST(TwoCopiesTest, ACountKeptInMemoryIsSavedAsTheChangeItWas) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Corvanda.conf";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Opciones]\nIdioma=0\n\n[Stats]\nW1=4\n");
+    }
+    QtSettingsStore store(path);
+    FakeShell shell;
+    ScriptedRandom random;
+    Game game(store, shell, random);
+    {
+        QLockFile third(path + ".lock");
+        ASSERT_TRUE(third.lock());
+        Steps(game).RecordResult(Outcome::Won);
+        EXPECT_TRUE(store.HoldsUnsavedTexts());
+    }
+    ASSERT_EQ(QProcess::execute(CORVANDA_RECORD_RESULT, {path, "1"}), 0);
+    EXPECT_EQ(ReadSetting(store, section::Stats, "W1", 0), "6") << "the other's match and this one's";
+    store.Write("Opciones", "Fichas", "3");
+    EXPECT_FALSE(store.HoldsUnsavedTexts());
+    QSettings onDisk(path, QSettings::IniFormat);
+    EXPECT_EQ(onDisk.value("Stats/W1").toString(), "6");
+    EXPECT_EQ(onDisk.value("Opciones/Fichas").toString(), "3");
+    EXPECT_EQ(onDisk.value("Opciones/Idioma").toString(), "0");
 }
 
 }  // namespace
