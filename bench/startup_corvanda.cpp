@@ -3,7 +3,9 @@
 // milestones and the peak resident memory, then ends.
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
+#include <string>
 
 #include "command_line.h"
 #include "core/clock_random_source.h"
@@ -13,11 +15,12 @@
 #include "ui/qt_settings_store.h"
 
 int main(int argc, char** argv) {
+    std::string settings;
     const corvanda::command_line::Program commandLine{
         "startup_corvanda",
-        "The game's start-up up to its first paint, on a fresh settings file: prints the milestones\n"
-        "and the peak resident memory, then ends.",
-        {}};
+        "The game's start-up up to its first paint, on a fresh settings file (or a copy of the one\n"
+        "given): prints the milestones and the peak resident memory, then ends.",
+        {{"--settings", "FILE", "start on a copy of this settings file", corvanda::command_line::Text(settings)}}};
     if (const auto end = corvanda::command_line::Read(commandLine, argc, argv)) return *end;
     corvanda::bench::Milestones milestones;
     // As the game's own main does.
@@ -26,6 +29,7 @@ int main(int argc, char** argv) {
     milestones.Mark("app");
 
     QTemporaryDir folder;
+    if (!settings.empty()) QFile::copy(QString::fromStdString(settings), folder.filePath("corvanda.ini"));
     corvanda::QtSettingsStore store(folder.filePath("corvanda.ini"));
     corvanda::ClockRandomSource random;
     corvanda::ui::MainWindow window(store, random);

@@ -17,8 +17,10 @@ namespace corvanda {
 
 namespace {
 
-// Far above any settings file the game writes; a bigger file is not read (nor written over).
-constexpr qint64 kMaxFileBytes = 1 << 20;
+// Far above any settings file the game writes, and read in well under a second: a file that
+// large has been filled by something else, yet its options and statistics are the player's.
+// A bigger one is not read (nor written over): the game keeps its settings in memory for the run.
+constexpr qint64 kMaxFileBytes = qint64{64} << 20;
 
 enum class FileState { Missing, Regular, Refused };
 
@@ -74,6 +76,16 @@ bool SaveWhole(const QString& path, const std::string& bytes) {
         return false;
     }
     return file.commit();
+}
+
+// The settings folder may be made, and the config folder it stands in, but nothing above: a
+// home that is not there is not made (the game then keeps its settings in memory for the run).
+bool MakeFolderFor(const QFileInfo& file) {
+    const QString folder = file.absolutePath();
+    if (QFileInfo(folder).isDir()) return true;
+    const QString config = QFileInfo(folder).absolutePath();
+    if (!QFileInfo(config).isDir() && !QFileInfo(QFileInfo(config).absolutePath()).isDir()) return false;
+    return QDir().mkpath(folder);
 }
 
 }  // namespace
@@ -161,7 +173,7 @@ bool QtSettingsStore::KeepDamaged(const std::string& bytes) {
 // cannot be done safely.
 bool QtSettingsStore::Save() {
     const QFileInfo info(path_);
-    if (!QDir().mkpath(info.absolutePath())) return false;
+    if (!MakeFolderFor(info)) return false;
     QLockFile lock(path_ + ".lock");
     if (!lock.tryLock(kLockWaitMs)) return false;
     const FileRead current = ReadRegularFile(path_);

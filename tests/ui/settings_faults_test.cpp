@@ -173,6 +173,59 @@ TEST(SettingsFaultTest, WritesThatReachTheDiskAreNotHeldInMemory) {
     EXPECT_EQ(broken.Read("Opciones", "Idioma"), "1");
 }
 
+// Under a home that exists, the config folder and the game's are made as the first write needs
+// them; a home that is not there is not made, and the game plays on in memory.
+struct FolderCase {
+    const char* name;
+    const char* home;     // made under the test's folder, or not when empty
+    const char* settings;  // the settings file, under the test's folder
+    bool saved;
+};
+
+class SettingsFolder : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(SettingsFolder, OnlyTheConfigFoldersUnderAnExistingHomeAreMade) {
+    QTemporaryDir dir;
+    const QString home = *GetParam().home ? dir.path() + "/" + GetParam().home : QString();
+    if (!home.isEmpty()) {
+        ASSERT_TRUE(QDir().mkpath(home));
+    }
+    QtSettingsStore store(dir.path() + "/" + GetParam().settings);
+    store.Write("Opciones", "Idioma", "1");
+    EXPECT_EQ(store.HoldsUnsavedTexts(), !GetParam().saved);
+    EXPECT_EQ(store.Read("Opciones", "Idioma"), "1");
+    EXPECT_EQ(QFileInfo::exists(dir.path() + "/" + GetParam().settings), GetParam().saved);
+    if (!GetParam().saved) {
+        EXPECT_EQ(FilesUnder(dir.path()), home.isEmpty() ? QStringList() : QStringList{home}) << "nothing made";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, SettingsFolder,
+                         ::testing::Values(FolderCase{"HomeWithoutConfig", "home", "home/.config/Corvanda/Corvanda.conf", true},
+                                           FolderCase{"HomeMissing", "", "home/.config/Corvanda/Corvanda.conf", false},
+                                           FolderCase{"DeeperStillMissing", "home", "home/a/b/c/Corvanda.conf", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A file far larger than the game writes (filled by something else) is read and kept whole.
+TEST(SettingsLargeFileTest, AFileOfMegabytesIsReadAndKeptWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Corvanda.conf";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Stats]\nW1=7\n[Junk]\n");
+        for (int i = 0; i < 150000; ++i) file.write(QString("key%1=value %1\n").arg(i).toUtf8());
+        ASSERT_GT(file.size(), 2 << 20);
+    }
+    QtSettingsStore store(path);
+    EXPECT_EQ(store.Read("Stats", "W1"), "7");
+    store.Write("Stats", "W1", "8");
+    EXPECT_FALSE(store.HoldsUnsavedTexts());
+    QtSettingsStore again(path);
+    EXPECT_EQ(again.Read("Stats", "W1"), "8");
+    EXPECT_EQ(again.Read("Junk", "key149999"), "value 149999");
+}
+
 // ---- A nearly full disk: a file system of a few kilobytes, mounted for the test (which only root
 // may do), filled but for one block: room for the lock, none for the file.
 
