@@ -19,10 +19,10 @@ namespace {
 
 // Far above any settings file the game writes, and read in well under a second: a file that
 // large has been filled by something else, yet its options and statistics are the player's.
-// A bigger one is not read (nor written over): the game keeps its settings in memory for the run.
+// A bigger one is not read: it is moved aside at the first write, and the game starts afresh.
 constexpr qint64 kMaxFileBytes = qint64{64} << 20;
 
-enum class FileState { Missing, Regular, Refused };
+enum class FileState { Missing, Regular, TooLarge, Refused };
 
 struct FileRead {
     FileState state = FileState::Refused;
@@ -44,7 +44,7 @@ FileRead ReadRegularFile(const QString& path) {
     if (fd < 0) return {};
     if (::fstat(fd, &seen) != 0 || !S_ISREG(seen.st_mode) || seen.st_size > kMaxFileBytes) {
         ::close(fd);
-        return {};
+        return {S_ISREG(seen.st_mode) && seen.st_size > kMaxFileBytes ? FileState::TooLarge : FileState::Refused, {}};
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -52,7 +52,8 @@ FileRead ReadRegularFile(const QString& path) {
         return {};
     }
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxFileBytes) return {};
+    if (file.error() != QFileDevice::NoError) return {};
+    if (bytes.size() > kMaxFileBytes) return {FileState::TooLarge, {}};
     return {FileState::Regular, bytes.toStdString()};
 }
 
@@ -88,6 +89,17 @@ bool MakeFolderFor(const QFileInfo& file) {
     return QDir().mkpath(folder);
 }
 
+// A file too large to read is not the player's to lose: it is moved beside the file, under the
+// first free name, and the game starts afresh.
+bool MoveAside(const QString& path, const QString& suffix) {
+    for (int n = 1; n <= 9; ++n) {
+        const QString name = path + suffix + (n == 1 ? QString() : QString::number(n));
+        if (QFileInfo(name).exists() || QFileInfo(name).isSymLink()) continue;
+        return ::rename(Native(path).constData(), Native(name).constData()) == 0;
+    }
+    return false;
+}
+
 }  // namespace
 
 QtSettingsStore::QtSettingsStore() : QtSettingsStore(DefaultPath()) {}
@@ -108,7 +120,7 @@ void QtSettingsStore::Reload() const {
     const FileRead file = ReadRegularFile(path_);
     if (file.state == FileState::Regular)
         cache_ = ParseSettingsText(file.bytes);
-    else if (file.state == FileState::Missing)
+    else if (file.state == FileState::Missing || file.state == FileState::TooLarge)
         cache_ = {};
     stamp_ = std::move(stamp);
 }
@@ -176,8 +188,10 @@ bool QtSettingsStore::Save() {
     if (!MakeFolderFor(info)) return false;
     QLockFile lock(path_ + ".lock");
     if (!lock.tryLock(kLockWaitMs)) return false;
-    const FileRead current = ReadRegularFile(path_);
-    if (current.state == FileState::Refused) return false;
+    FileRead current = ReadRegularFile(path_);
+    if (current.state == FileState::TooLarge && !info.isSymLink() && MoveAside(path_, ".toolarge"))
+        current.state = FileState::Missing;
+    if (current.state == FileState::Refused || current.state == FileState::TooLarge) return false;
     SettingsText text = ParseSettingsText(current.bytes);
     if (text.damaged && !KeepDamaged(current.bytes)) return false;
     for (const auto& [address, u] : unsaved_)

@@ -226,6 +226,25 @@ TEST(SettingsLargeFileTest, AFileOfMegabytesIsReadAndKeptWhole) {
     EXPECT_EQ(again.Read("Junk", "key149999"), "value 149999");
 }
 
+// A file past what is read at all is moved aside whole at the first write, not thrown away.
+TEST(SettingsLargeFileTest, AFileTooLargeToReadIsKeptAsideAndTheGameStartsAfresh) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Corvanda.conf";
+    const qint64 size = (qint64{64} << 20) + 1;
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Stats]\nW1=7\n");
+        ASSERT_TRUE(file.resize(size));
+    }
+    QtSettingsStore store(path);
+    EXPECT_EQ(store.Read("Stats", "W1"), std::nullopt);
+    store.Write("Stats", "W1", "1");
+    EXPECT_FALSE(store.HoldsUnsavedTexts());
+    EXPECT_EQ(QFileInfo(path + ".toolarge").size(), size) << "the old file, whole, beside the new one";
+    EXPECT_EQ(QtSettingsStore(path).Read("Stats", "W1"), "1");
+}
+
 // ---- A nearly full disk: a file system of a few kilobytes, mounted for the test (which only root
 // may do), filled but for one block: room for the lock, none for the file.
 
