@@ -6,30 +6,16 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "core/settings.h"
 #include "ui/ui_style.h"
 
 namespace corvanda::ui {
 namespace {
-
-// Enough of the title bar to take hold of the window with the mouse.
-constexpr QSize kGrabbable(100, 20);
-
-// True when some screen's free area shows a grabbable part of the window's title bar: a window
-// of which only a sliver shows could not be dragged back.
-bool TitleBarShows(const QWidget& window, QPoint topLeft) {
-    const QSize outer = window.frameGeometry().size();
-    const int barHeight = std::max(window.geometry().top() - window.frameGeometry().top(), kGrabbable.height());
-    const QRect bar(topLeft, QSize(outer.width(), barHeight));
-    const QSize needed(std::min(kGrabbable.width(), outer.width()), kGrabbable.height());
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect shown = screen->availableGeometry().intersected(bar);
-        if (shown.width() >= needed.width() && shown.height() >= needed.height()) return true;
-    }
-    return false;
-}
 
 // No window manager's frame is this thick; Qt may read one while the window is being framed.
 constexpr int kThickestFrame = 64;
@@ -55,14 +41,57 @@ QMargins LikelyFrame(const QWidget& window) {
     return {};
 }
 
+QSize OuterSize(const QWidget& window) { return window.size().grownBy(LikelyFrame(window)); }
+
 QPoint CentredPlace(const QWidget& window) {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
-    const QSize outer = window.size().grownBy(LikelyFrame(window));
+    const QSize outer = OuterSize(window);
     // On a screen smaller than the window the top-left corner stays on the free area, so that
     // the title bar and the menu bar can still be reached.
     return {std::max(area.x(), area.x() + (area.width() - outer.width()) / 2),
             std::max(area.y(), area.y() + (area.height() - outer.height()) / 2)};
+}
+
+// The screen most of a frame at `frame` would stand on, or null when it would stand on none.
+const QScreen* ScreenUnder(const QRect& frame) {
+    const QScreen* under = nullptr;
+    qint64 most = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect shared = screen->geometry().intersected(frame);
+        const qint64 covered = qint64(shared.width()) * shared.height();
+        if (covered > most) {
+            most = covered;
+            under = screen;
+        }
+    }
+    return under;
+}
+
+// Enough of the title bar to take hold of the window with the mouse.
+constexpr QSize kGrabbable(100, 20);
+
+// One coordinate of the place nearest `wanted` for a frame `length` long, on a side of the free
+// area that starts at `start` and is `room` long: the whole frame on the area when it fits;
+// when it does not, its corner on the area and `grab` of it with the corner, so that the title
+// bar can be reached.
+int Nearest(int wanted, int length, int start, int room, int grab) {
+    const int last = start + room - (length <= room ? length : std::min(grab, length));
+    return std::max(start, std::min(wanted, last));
+}
+
+QPoint NearestOnArea(QPoint wanted, QSize outer, const QRect& area) {
+    return {Nearest(wanted.x(), outer.width(), area.x(), area.width(), kGrabbable.width()),
+            Nearest(wanted.y(), outer.height(), area.y(), area.height(), kGrabbable.height())};
+}
+
+// Where the window goes for a stored corner: as near it as keeps the window on the free area of
+// the screen it would stand on; nothing when it would stand on no screen (one that is gone).
+std::optional<QPoint> ShownPlace(const QWidget& window, QPoint stored) {
+    const QSize outer = OuterSize(window);
+    const QScreen* screen = ScreenUnder(QRect(stored, outer));
+    if (!screen) return std::nullopt;
+    return NearestOnArea(stored, outer, screen->availableGeometry());
 }
 
 // Puts the frame's corner at `corner`. Before the window is made, move() asks the window manager
@@ -78,17 +107,27 @@ void PutFrameAt(QWidget& window, QPoint corner) {
     window.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window.size()));
 }
 
-// Centres a window again whenever what Qt knows of its frame changes, until the window manager
-// has framed it and given it the focus: only then is the frame final (while a window is being
-// framed, Qt may read it inside a frame not yet decorated). Then it is done, so it never moves a
-// window the person has moved. Ends also when the window hides (a platform without frames).
-class CentreWhenFramed : public QObject {
+// Places a window again whenever what Qt knows of its frame changes from the frame its place was
+// reckoned by, until the window manager has framed it and given it the focus: only then is the
+// frame final (while a window is being framed, Qt may read it inside a frame not yet decorated).
+// A move that leaves the frame as it was is no cause, so it never undoes a move made since; once
+// done, it never moves a window the person has moved. Ends also when the window hides (a
+// platform without frames).
+class PlaceWhenFramed : public QObject {
 public:
-    static constexpr char kName[] = "CentreWhenFramed";
+    static constexpr char kName[] = "PlaceWhenFramed";
+    using Place = std::function<QPoint(const QWidget&)>;
 
-    explicit CentreWhenFramed(QWidget& window) : QObject(&window), window_(window) {
+    PlaceWhenFramed(QWidget& window, Place place)
+        : QObject(&window), window_(window), place_(std::move(place)), reckonedBy_(LikelyFrame(window)) {
         setObjectName(kName);
         window.installEventFilter(this);
+    }
+
+    // A window placed again before it was framed.
+    void Aim(Place place) {
+        place_ = std::move(place);
+        reckonedBy_ = LikelyFrame(window_);
     }
 
 protected:
@@ -98,13 +137,11 @@ protected:
             case QEvent::Show:  // some platforms know the frame as soon as the window is made
             case QEvent::Move:
             case QEvent::Resize:
-            case QEvent::UpdateRequest:
-                if (!OwnFrame(window_).isNull()) Centre();
-                break;
+            case QEvent::UpdateRequest: Follow(); break;
             case QEvent::WindowActivate:
                 if (!OwnFrame(window_).isNull()) {
                     window_.removeEventFilter(this);
-                    Centre();
+                    Follow();
                     deleteLater();
                 }
                 break;
@@ -114,28 +151,41 @@ protected:
     }
 
 private:
-    void Centre() {
-        if (window_.pos() != CentredPlace(window_)) PutFrameAt(window_, CentredPlace(window_));
+    void Follow() {
+        const QMargins frame = OwnFrame(window_);
+        if (frame.isNull() || frame == reckonedBy_) return;
+        reckonedBy_ = frame;
+        if (const QPoint place = place_(window_); window_.pos() != place) PutFrameAt(window_, place);
     }
 
     QWidget& window_;
+    Place place_;
+    QMargins reckonedBy_;
 };
+
+// Puts the window where `place` says, and again once its frame is known if it is not yet.
+void PlaceByFrame(QWidget& window, const PlaceWhenFramed::Place& place) {
+    PutFrameAt(window, place(window));
+    if (!OwnFrame(window).isNull()) return;
+    if (auto* placer = window.findChild<PlaceWhenFramed*>(PlaceWhenFramed::kName, Qt::FindDirectChildrenOnly))
+        placer->Aim(place);
+    else
+        new PlaceWhenFramed(window, place);
+}
 
 }  // namespace
 
-void CentreOnScreen(QWidget& window) {
-    PutFrameAt(window, CentredPlace(window));
-    if (OwnFrame(window).isNull() && !window.findChild<QObject*>(CentreWhenFramed::kName, Qt::FindDirectChildrenOnly))
-        new CentreWhenFramed(window);
-}
+void CentreOnScreen(QWidget& window) { PlaceByFrame(window, CentredPlace); }
 
 bool PlaceFromStore(QWidget& window, const SettingsStore& store, std::string_view topKey, std::string_view leftKey) {
     const auto top = ToInt16(ReadSetting(store, section::Forms, topKey, "0"));
     const auto left = ToInt16(ReadSetting(store, section::Forms, leftKey, "0"));
     if (top && left) {
-        const QPoint place(qRound(*left / double(kTwipsPerPixel)), qRound(*top / double(kTwipsPerPixel)));
-        if (TitleBarShows(window, place)) {
-            PutFrameAt(window, place);
+        const QPoint stored(qRound(*left / double(kTwipsPerPixel)), qRound(*top / double(kTwipsPerPixel)));
+        if (ShownPlace(window, stored)) {
+            // Reckoned again once the frame is known, from the stored corner: a frame that grows
+            // the window may push it off an edge it was against.
+            PlaceByFrame(window, [stored](const QWidget& w) { return ShownPlace(w, stored).value_or(w.pos()); });
             return true;
         }
     }

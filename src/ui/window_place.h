@@ -14,10 +14,11 @@ inline constexpr int kTwipsPerPixel = 15;
 // top-left corner on that area.
 void CentreOnScreen(QWidget& window);
 
-// Moves the window to its stored top and left. When either cannot be read as a 16-bit whole
-// number, or no screen would show enough of the window's title bar to take hold of it (100 x 20
-// pixels), centres it instead and gives false: a window saved on a screen that is gone, or
-// pushed nearly off one, must not open out of reach.
+// Moves the window to its stored top and left, or as near there as keeps the whole window, frame
+// included, on the free area of the screen it would stand on; along a side that the window is
+// longer than that area, as near there as keeps its top-left corner and enough of its title bar
+// on the area to take hold of it. When either cannot be read as a 16-bit whole number, or the
+// window would stand on no screen (one that is gone), centres it instead and gives false.
 bool PlaceFromStore(QWidget& window, const SettingsStore& store, std::string_view topKey, std::string_view leftKey);
 
 // Stores the window's outer top and left.

@@ -110,7 +110,7 @@ inline std::optional<QRect> ServerClient(const QWidget& window) {
 // True while the window is shown and framed, the game has done placing it, and Qt knows the
 // place and size the server has given its client area.
 inline bool FramedAndKnown(QWidget& window) {
-    if (!window.isVisible() || window.findChild<QObject*>("CentreWhenFramed", Qt::FindDirectChildrenOnly)) return false;
+    if (!window.isVisible() || window.findChild<QObject*>("PlaceWhenFramed", Qt::FindDirectChildrenOnly)) return false;
     return ServerFrame(window) && ServerClient(window) == window.geometry();
 }
 

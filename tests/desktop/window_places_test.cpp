@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "ui/statistics_dialog.h"
 #include "ui/styles_dialog.h"
 #include "ui/window_fixture.h"
+#include "ui/window_place.h"
 
 namespace corvanda::ui::testing {
 namespace {
@@ -31,6 +33,16 @@ struct Opening {
 std::ostream& operator<<(std::ostream& out, const Opening& o) {
     return out << "frame " << o.frame.x() << "," << o.frame.y() << " " << o.frame.width() << "x" << o.frame.height()
                << ", client at " << o.client.x() << "," << o.client.y() << ", stored top " << o.top << " left " << o.left;
+}
+
+// Against the right or the bottom edge of the free area, wherever the frame's size puts that.
+constexpr int kFar = std::numeric_limits<int>::max();
+
+// Where a frame of the size seen goes for a place that may say kFar.
+QPoint Resolved(QPoint place, QSize frame) {
+    const QRect area = FreeArea();
+    return {place.x() == kFar ? area.x() + area.width() - frame.width() : place.x(),
+            place.y() == kFar ? area.y() + area.height() - frame.height() : place.y()};
 }
 
 class DesktopTest : public WindowTest {
@@ -125,12 +137,85 @@ TEST_F(DesktopTest, CentreCommandCentresTheFrame) {
     EXPECT_TRUE(CentredOnFreeArea(FrameOf(*window)));
 }
 
+// A stored place partly off the 1280 x 1024 screen, at a scale the window fits the screen at:
+// the whole frame is brought onto the free area, moved the least way, and stays there.
+struct EdgeCase {
+    const char* name;
+    const char* percent;  // "Escala"
+    const char* top;
+    const char* left;
+    QPoint frame;  // may say kFar
+};
+
+class MainWindowOffAnEdge : public DesktopTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(MainWindowOffAnEdge, ComesWhollyOntoTheScreen) {
+    const EdgeCase& c = GetParam();
+    store.Write(section::Forms, "Escala", c.percent);
+    store.Write(section::Forms, "F1T", c.top);
+    store.Write(section::Forms, "F1L", c.left);
+    ExpectFiveAlike([&] {
+        const Opening o = MainWindowOnce();
+        EXPECT_EQ(o.client.width(), 629 * std::stoi(c.percent) / 100) << "not at its scale";
+        EXPECT_EQ(o.frame.topLeft(), Resolved(c.frame, o.frame.size())) << o;
+        EXPECT_TRUE(FreeArea().contains(o.frame)) << o;
+        return o;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, MainWindowOffAnEdge,
+    ::testing::Values(EdgeCase{"OffTheBottom", "100", "15000", "1500", QPoint(100, kFar)},
+                      EdgeCase{"OffTheBottomAt200", "200", "15000", "150", QPoint(10, kFar)},
+                      EdgeCase{"OffTheRight", "100", "1500", "15000", QPoint(kFar, 100)},
+                      EdgeCase{"OffTheRightAt200", "200", "1500", "12000", QPoint(kFar, 100)},
+                      EdgeCase{"OffTheLeft", "100", "1500", "-3000", QPoint(0, 100)},
+                      EdgeCase{"OffTheLeftAt200", "200", "1500", "-6000", QPoint(0, 100)},
+                      EdgeCase{"OffTheTop", "100", "-1500", "1500", QPoint(100, 0)},
+                      EdgeCase{"OffTheTopAt200", "200", "-3000", "150", QPoint(10, 0)},
+                      EdgeCase{"OffTheBottomRightAt200", "200", "15000", "12000", QPoint(kFar, kFar)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A window longer than the screen along a side keeps its corner on the free area there, and all
+// of it on the area along a side it fits. (How near the far edge its corner may be is seen in
+// the window tests: openbox itself pulls a window that far back, to show a tenth of it.)
+struct LargeCase {
+    const char* name;
+    QSize size;
+    QPoint stored;
+    QPoint frame;  // may say kFar
+};
+
+class LargerThanTheScreen : public DesktopTest, public ::testing::WithParamInterface<LargeCase> {};
+
+TEST_P(LargerThanTheScreen, KeepsItsTitleBarOnTheScreen) {
+    const LargeCase& c = GetParam();
+    store.Write(section::Forms, "F9T", std::to_string(c.stored.y() * kTwipsPerPixel));
+    store.Write(section::Forms, "F9L", std::to_string(c.stored.x() * kTwipsPerPixel));
+    QWidget large;
+    large.resize(c.size);
+    EXPECT_TRUE(PlaceFromStore(large, store, "F9T", "F9L"));
+    large.show();
+    ASSERT_TRUE(WaitFramed(large));
+    const QRect frame = FrameOf(large);
+    EXPECT_EQ(frame.topLeft(), Resolved(c.frame, frame.size()));
+    EXPECT_TRUE(FreeArea().contains(QRect(frame.topLeft(), QSize(100, 20))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, LargerThanTheScreen,
+    ::testing::Values(LargeCase{"KeptWhereItsCornerShows", QSize(1400, 1100), QPoint(100, 100), QPoint(100, 100)},
+                      LargeCase{"AboveAndLeftOfTheScreen", QSize(1400, 1100), QPoint(-200, -150), QPoint(0, 0)},
+                      LargeCase{"WiderOffTheBottom", QSize(1400, 300), QPoint(-100, 900), QPoint(0, kFar)},
+                      LargeCase{"TallerOffTheRight", QSize(600, 1100), QPoint(900, -50), QPoint(kFar, 0)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct KeptCase {
     const char* name;
     const char* topKey;
     const char* leftKey;
     std::optional<const char*> top, left;  // nothing: nothing stored, the corner of the screen
-    QPoint frame;
+    QPoint frame;  // may say kFar
     void (*run)(Game&, MainWindow*);
 };
 
@@ -144,7 +229,8 @@ TEST_P(KeptPlace, FiveOpeningsAndCancelsLeaveItWhereItWas) {
     ASSERT_TRUE(WaitFramed(*window));
     ExpectFiveAlike([&] {
         const QRect frame = WhileOpen([&] { c.run(game(), window.get()); }, "Command1_0");
-        EXPECT_EQ(frame.topLeft(), c.frame);
+        EXPECT_EQ(frame.topLeft(), Resolved(c.frame, frame.size()));
+        EXPECT_TRUE(FreeArea().contains(frame));
         return Stored(c.topKey, c.leftKey, frame, {});
     });
     // The title bar lies on the screen, above the client area.
@@ -158,7 +244,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KeptCase{"StylesNothingStored", "F7T", "F7L", std::nullopt, std::nullopt, QPoint(0, 0), RunStyles},
                       KeptCase{"OptionsStored", "F4T", "F4L", "4500", "6000", QPoint(400, 300), RunOptions},
                       KeptCase{"OptionsNothingStored", "F4T", "F4L", std::nullopt, std::nullopt, QPoint(0, 0),
-                               RunOptions}),
+                               RunOptions},
+                      KeptCase{"StylesOffTheRight", "F7T", "F7L", "3000", "18000", QPoint(kFar, 200), RunStyles},
+                      KeptCase{"OptionsOffTheTop", "F4T", "F4L", "-1500", "6000", QPoint(400, 0), RunOptions}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Centred windows: the frame, title bar included, in the middle of the free area.

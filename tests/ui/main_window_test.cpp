@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+#include <limits>
 #include <string>
 
 #include "core/places.h"
@@ -192,11 +193,21 @@ TEST_F(MainWindowTest, TotalsPanelShowsLabelsAndRightAlignedTotals) {
     }
 }
 
+// Against the right or the bottom edge of the free area, wherever the window's size puts that.
+constexpr int kFar = std::numeric_limits<int>::max();
+
 struct PlaceCase {
     const char* top;  // nullptr: nothing stored
     const char* left;
     std::optional<QPoint> place;  // nothing: centred
 };
+
+QPoint Resolved(QPoint place, const QWidget& w) {
+    const QRect area = w.screen()->availableGeometry();
+    const QSize outer = w.frameGeometry().size();
+    return {place.x() == kFar ? area.x() + area.width() - outer.width() : place.x(),
+            place.y() == kFar ? area.y() + area.height() - outer.height() : place.y()};
+}
 
 class MainWindowPlacement : public WindowTest, public ::testing::WithParamInterface<PlaceCase> {};
 
@@ -204,26 +215,27 @@ TEST_P(MainWindowPlacement, FromTheStoredTwips) {
     if (GetParam().top) store.Write(section::Forms, "F1T", GetParam().top);
     if (GetParam().left) store.Write(section::Forms, "F1L", GetParam().left);
     Start();
-    EXPECT_EQ(window->pos(), GetParam().place.value_or(CentredPlace(*window)));
+    EXPECT_EQ(window->pos(), GetParam().place ? Resolved(*GetParam().place, *window) : CentredPlace(*window));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MainWindowPlacement,
                          ::testing::Values(PlaceCase{nullptr, nullptr, QPoint(0, 0)},
-                                           PlaceCase{"1500", "3000", QPoint(200, 100)},
-                                           PlaceCase{"1500.4", "2992", QPoint(199, 100)},
+                                           PlaceCase{"1500", "1500", QPoint(100, 100)},
+                                           PlaceCase{"1500.4", "1492", QPoint(99, 100)},
                                            PlaceCase{"0", "40000", std::nullopt},   // beyond 16 bits
                                            PlaceCase{"abc", "0", QPoint(0, 0)},      // repaired to "0" before it is read
                                            PlaceCase{"0", "30000", std::nullopt},   // right of every screen
                                            PlaceCase{"-9000", "0", std::nullopt},   // above every screen
-                                           // On the 800 x 800 screen: a title bar that shows 100
-                                           // pixels wide and 20 high can be grabbed; less cannot.
-                                           PlaceCase{"0", "10500", QPoint(700, 0)},
-                                           PlaceCase{"1500", "-7185", QPoint(-479, 100)},
-                                           PlaceCase{"11700", "0", QPoint(0, 780)},
-                                           PlaceCase{"0", "11700", std::nullopt},   // 20 pixels of it
-                                           PlaceCase{"1500", "-8520", std::nullopt},  // 61 pixels of it
-                                           PlaceCase{"11850", "0", std::nullopt},   // 10 pixels high
-                                           PlaceCase{"-150", "0", std::nullopt}));  // its top above the screen
+                                           // Partly off the 800 x 800 screen, which it fits: moved
+                                           // the least way that puts all of it on the screen.
+                                           PlaceCase{"0", "10500", QPoint(kFar, 0)},
+                                           PlaceCase{"0", "11700", QPoint(kFar, 0)},  // 20 pixels of it shown
+                                           PlaceCase{"1500", "-7185", QPoint(0, 100)},
+                                           PlaceCase{"1500", "-8520", QPoint(0, 100)},  // 61 pixels of it shown
+                                           PlaceCase{"11700", "0", QPoint(0, kFar)},
+                                           PlaceCase{"11850", "0", QPoint(0, kFar)},  // 10 pixels high shown
+                                           PlaceCase{"-150", "0", QPoint(0, 0)},      // its top above the screen
+                                           PlaceCase{"-1500", "9000", QPoint(kFar, 0)}));  // off two edges
 
 // 'Centrar' on a screen smaller than the window keeps the top-left corner, and with it the title
 // and menu bars, on the screen's free area.
@@ -242,6 +254,39 @@ TEST(CentreOnScreenTest, WindowLargerThanTheScreenKeepsItsCornerOnTheScreen) {
         }
     }
 }
+
+// A window longer than the screen along a side keeps its corner on the free area there, and 100
+// pixels across or 20 down of the title bar from it, so that it can be taken hold of; along a
+// side it fits, all of it is on the area.
+struct LargePlaceCase {
+    const char* name;
+    QSize size;
+    QPoint stored;
+    QPoint place;  // may say kFar
+};
+
+class LargerThanTheScreen : public WindowTest, public ::testing::WithParamInterface<LargePlaceCase> {};
+
+TEST_P(LargerThanTheScreen, KeepsEnoughOfItsTitleBarOnTheScreen) {
+    const LargePlaceCase& c = GetParam();
+    store.Write(section::Forms, "F9T", std::to_string(c.stored.y() * kTwipsPerPixel));
+    store.Write(section::Forms, "F9L", std::to_string(c.stored.x() * kTwipsPerPixel));
+    QWidget large;
+    large.resize(c.size);
+    EXPECT_TRUE(PlaceFromStore(large, store, "F9T", "F9L"));
+    large.show();
+    EXPECT_EQ(large.pos(), Resolved(c.place, large));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LargerThanTheScreen,
+    ::testing::Values(LargePlaceCase{"WiderPastTheRight", QSize(1000, 300), QPoint(750, 100), QPoint(700, 100)},
+                      LargePlaceCase{"WiderLeftOfTheScreen", QSize(1000, 300), QPoint(-50, 100), QPoint(0, 100)},
+                      LargePlaceCase{"WiderKeptWhereItsCornerShows", QSize(1000, 300), QPoint(50, 100), QPoint(50, 100)},
+                      LargePlaceCase{"TallerPastTheBottom", QSize(300, 1000), QPoint(100, 790), QPoint(100, 780)},
+                      LargePlaceCase{"TallerPastTheRight", QSize(300, 1000), QPoint(700, 50), QPoint(kFar, 50)},
+                      LargePlaceCase{"LargerAboveTheScreen", QSize(1000, 1000), QPoint(50, -30), QPoint(50, 0)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ExitAnswer {
     QMessageBox::StandardButton button;
