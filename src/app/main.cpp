@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +10,8 @@
 #include "ui/main_window.h"
 #include "ui/qt_settings_store.h"
 #include "ui/ui_style.h"
+
+#include "display_check.h"
 
 namespace {
 
@@ -24,21 +25,34 @@ QString RequestedPlatforms(int argc, char** argv) {
     return named.isEmpty() ? QStringLiteral("wayland;xcb") : named;
 }
 
-bool WaylandShows() {
-    const QString display = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
-    if (display.startsWith(QLatin1Char('/'))) return QFileInfo::exists(display);
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return !runtime.isEmpty() && QFileInfo::exists(QDir(runtime).filePath(display));
+// The X display Qt will open: "-display name" on the command line, else DISPLAY.
+QString XDisplayName(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string_view(argv[i]) == "-display" || std::string_view(argv[i]) == "--display")
+            return QString::fromLocal8Bit(argv[i + 1]);
+    return qEnvironmentVariable("DISPLAY");
 }
 
-// False only when every platform asked for needs a display and none is there. Qt would then end
-// the program with an abort and advice to reinstall it; the other platforms (offscreen, a frame
-// buffer, VNC) are left for Qt to judge.
+bool XShows(int argc, char** argv) {
+    const QString display = XDisplayName(argc, argv);
+    return !display.isEmpty() && corvanda::app::XServerAnswers(display.toStdString());
+}
+
+bool WaylandShows() {
+    const QString display = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+    if (display.startsWith(QLatin1Char('/'))) return corvanda::app::SocketTakes(display.toLocal8Bit().toStdString());
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && corvanda::app::SocketTakes(QDir(runtime).filePath(display).toLocal8Bit().toStdString());
+}
+
+// False only when every platform asked for needs a display and none there answers. Qt would then
+// end the program with an abort and advice to reinstall it, or wait for ever on an X server that
+// has stopped; the other platforms (offscreen, a frame buffer, VNC) are left for Qt to judge.
 bool SomePlatformCanOpen(int argc, char** argv) {
     for (QString name : RequestedPlatforms(argc, argv).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         name = name.section(QLatin1Char(':'), 0, 0).trimmed();
         if (name == QLatin1String("xcb")) {
-            if (!qEnvironmentVariableIsEmpty("DISPLAY")) return true;
+            if (XShows(argc, argv)) return true;
         } else if (name.startsWith(QLatin1String("wayland"))) {
             if (WaylandShows()) return true;
         } else {
