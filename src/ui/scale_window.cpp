@@ -4,7 +4,9 @@
 #include <QLayout>
 #include <QProxyStyle>
 #include <QVariant>
+#include <QScreen>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/window_scale.h"
 
@@ -125,8 +127,23 @@ void ScaleWindow(QWidget& window, qreal scale) {
     ScaleChildren(window, window, scale);
 }
 
+// The largest scale, down to the design size, at which the window and a frame like its main
+// window's fit the free area of the screen it opens on: a table fitted to a wide screen is
+// taller, at its scale, than a tall dialog could be.
+qreal FittingScale(QWidget& window, qreal wanted) {
+    const QWidget* main = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    const QScreen* screen = main ? main->screen() : window.screen();
+    if (screen == nullptr) return wanted;
+    const QSize design = Design(window, kDesignSize, window.size()).toSize();
+    if (design.isEmpty()) return wanted;
+    const QSize frame = main ? main->frameGeometry().size() - main->geometry().size() : QSize();
+    const QSize room = screen->availableGeometry().size() - frame;
+    const qreal fits = std::min(qreal(room.width()) / design.width(), qreal(room.height()) / design.height());
+    return std::max(1.0, std::min(wanted, std::floor(fits * 100) / 100));
+}
+
 void LaidOutScale::LayOut(QWidget& window) {
-    factor_ = table_.Factor();
+    factor_ = FittingScale(window, table_.Factor());
     ScaleWindow(window, factor_);
 }
 

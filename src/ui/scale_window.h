@@ -24,7 +24,8 @@ class LaidOutScale {
 public:
     explicit LaidOutScale(const WindowScale& table) : table_(table) {}
 
-    // Lays the window out at the table's scale of this moment, and keeps that scale.
+    // Lays the window out at the table's scale of this moment, or at the largest that lets it fit
+    // its screen's free area when the table's would not, and keeps that scale.
     void LayOut(QWidget& window);
     qreal Factor() const { return factor_; }
 

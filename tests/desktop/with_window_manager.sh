@@ -30,7 +30,8 @@ cleanup() {
 trap cleanup EXIT
 
 # The server picks a free display number and writes it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+# The screen is 1280 x 1024 unless CORVANDA_SCREEN gives another size ("1920x1080").
+Xvfb -displayfd 3 -screen 0 "${CORVANDA_SCREEN:-1280x1024}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
 for _ in $(seq 100); do
   [ -s "$work/display" ] && break

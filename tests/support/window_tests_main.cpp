@@ -4,6 +4,8 @@
 //   CORVANDA_ONLY_TEST_PLATFORM  true when no other will do: the desktop tests read the frames
 //                                from the X server itself, so they refuse to run anywhere else
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -25,10 +27,26 @@ class EndLeftoverAnswers : public ::testing::EmptyTestEventListener {
     }
 };
 
+// The offscreen platform's screen, unless told otherwise, is 800 x 600: narrower than some of the
+// game's windows at 200 %, which then open at the largest scale that fits. The window tests get
+// the desktop tests' 1280 x 1024 screen instead, where every window fits at 200 %.
+void OffscreenLikeTheDesktop(const QTemporaryDir& folder) {
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || !folder.isValid()) return;
+    const QString path = folder.filePath("screens.json");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    file.write(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
+               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(path));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", kPlatform);
+    const QTemporaryDir screens;
+    OffscreenLikeTheDesktop(screens);
     QApplication app(argc, argv);
     corvanda::ui::UseTheGameFace();
     if (kOnlyThatPlatform && QGuiApplication::platformName() != QLatin1String(kPlatform)) {

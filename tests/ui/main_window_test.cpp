@@ -226,16 +226,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, MainWindowPlacement,
                                            PlaceCase{"abc", "0", QPoint(0, 0)},      // repaired to "0" before it is read
                                            PlaceCase{"0", "30000", std::nullopt},   // right of every screen
                                            PlaceCase{"-9000", "0", std::nullopt},   // above every screen
-                                           // Partly off the 800 x 800 screen, which it fits: moved
+                                           // Partly off the 1280 x 1024 screen, which it fits: moved
                                            // the least way that puts all of it on the screen.
-                                           PlaceCase{"0", "10500", QPoint(kFar, 0)},
-                                           PlaceCase{"0", "11700", QPoint(kFar, 0)},  // 20 pixels of it shown
+                                           PlaceCase{"0", "17700", QPoint(kFar, 0)},
+                                           PlaceCase{"0", "18900", QPoint(kFar, 0)},  // 20 pixels of it shown
                                            PlaceCase{"1500", "-7185", QPoint(0, 100)},
                                            PlaceCase{"1500", "-8520", QPoint(0, 100)},  // 61 pixels of it shown
-                                           PlaceCase{"11700", "0", QPoint(0, kFar)},
-                                           PlaceCase{"11850", "0", QPoint(0, kFar)},  // 10 pixels high shown
+                                           PlaceCase{"13500", "0", QPoint(0, kFar)},
+                                           PlaceCase{"15210", "0", QPoint(0, kFar)},  // 10 pixels high shown
                                            PlaceCase{"-150", "0", QPoint(0, 0)},      // its top above the screen
-                                           PlaceCase{"-1500", "9000", QPoint(kFar, 0)}));  // off two edges
+                                           PlaceCase{"-1500", "15000", QPoint(kFar, 0)}));  // off two edges
 
 // 'Centrar' on a screen smaller than the window keeps the top-left corner, and with it the title
 // and menu bars, on the screen's free area.
@@ -280,12 +280,12 @@ TEST_P(LargerThanTheScreen, KeepsEnoughOfItsTitleBarOnTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LargerThanTheScreen,
-    ::testing::Values(LargePlaceCase{"WiderPastTheRight", QSize(1000, 300), QPoint(750, 100), QPoint(700, 100)},
-                      LargePlaceCase{"WiderLeftOfTheScreen", QSize(1000, 300), QPoint(-50, 100), QPoint(0, 100)},
-                      LargePlaceCase{"WiderKeptWhereItsCornerShows", QSize(1000, 300), QPoint(50, 100), QPoint(50, 100)},
-                      LargePlaceCase{"TallerPastTheBottom", QSize(300, 1000), QPoint(100, 790), QPoint(100, 780)},
-                      LargePlaceCase{"TallerPastTheRight", QSize(300, 1000), QPoint(700, 50), QPoint(kFar, 50)},
-                      LargePlaceCase{"LargerAboveTheScreen", QSize(1000, 1000), QPoint(50, -30), QPoint(50, 0)}),
+    ::testing::Values(LargePlaceCase{"WiderPastTheRight", QSize(1500, 300), QPoint(1230, 100), QPoint(1180, 100)},
+                      LargePlaceCase{"WiderLeftOfTheScreen", QSize(1500, 300), QPoint(-50, 100), QPoint(0, 100)},
+                      LargePlaceCase{"WiderKeptWhereItsCornerShows", QSize(1500, 300), QPoint(50, 100), QPoint(50, 100)},
+                      LargePlaceCase{"TallerPastTheBottom", QSize(300, 1100), QPoint(100, 1014), QPoint(100, 1004)},
+                      LargePlaceCase{"TallerPastTheRight", QSize(300, 1100), QPoint(1180, 50), QPoint(kFar, 50)},
+                      LargePlaceCase{"LargerAboveTheScreen", QSize(1500, 1100), QPoint(50, -30), QPoint(50, 0)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ExitAnswer {

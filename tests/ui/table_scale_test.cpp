@@ -160,13 +160,13 @@ TEST_F(TableScaleTest, OtherWindowsOpenAtTheSizeChosen) {
     EXPECT_EQ(questionFont, 22);
 }
 
-// The scale is kept across runs as a whole percentage, brought down to what fits the screen (800
+// The scale is kept across runs as a whole percentage, brought down to what fits the screen (1280
 // pixels wide here), and a stored text that is no percentage from 100 to 400 starts the game at
 // its design size.
 TEST_F(TableScaleTest, StoredScaleComesBackAndOddTextsStartAtDesignSize) {
-    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().width(), 800);
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().width(), 1280);
     const std::pair<std::string_view, QSize> cases[] = {
-        {"110", {692, 337}}, {"120.4", {755, 367}}, {"400", {799, 389}}, {"99", {629, 306}}, {"abc", {629, 306}},
+        {"110", {692, 337}}, {"120.4", {755, 367}}, {"400", {1277, 621}}, {"99", {629, 306}}, {"abc", {629, 306}},
         {"1e3", {629, 306}}};
     for (const auto& [stored, client] : cases) {
         store = MemorySettingsStore();
