@@ -173,6 +173,9 @@ constexpr Entry kTable[] = {
     {Text::RatingIntermediate, "Intermedio", "Intermediate"},
     {Text::RatingAdvanced, "Avanzado", "Advanced"},
     {Text::RatingExpert, "Experto", "Expert"},
+    {Text::OptionsFewerSpoken, "Una ficha menos en el pozo", "One piece fewer to take"},
+    {Text::OptionsMoreSpoken, "Una ficha más en el pozo", "One piece more to take"},
+    {Text::OptionsReserveSpoken, "Dejar {n} fichas en el pozo", "Leave {n} pieces to take"},
 };
 
 constexpr bool TableInEnumOrder() {

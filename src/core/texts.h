@@ -55,6 +55,9 @@ enum class Text {
     ReviewGivenUp, ReviewComputerGivenUp, ReviewLuck, ReviewRating, ReviewExact,
     MarkNone, MarkDoubtful, MarkMistake, MarkBlunder,
     RatingNovice, RatingBeginner, RatingCasual, RatingIntermediate, RatingAdvanced, RatingExpert,
+    // What a screen reader hears of the options window's reserve: the two buttons, and the count
+    // ("{n}") as it changes.
+    OptionsFewerSpoken, OptionsMoreSpoken, OptionsReserveSpoken,
     Count
 };
 

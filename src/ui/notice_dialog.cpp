@@ -1,5 +1,7 @@
 #include "ui/notice_dialog.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
 #include "core/settings.h"
@@ -8,9 +10,25 @@
 #include "ui/window_place.h"
 
 namespace corvanda::ui {
+namespace {
+
+// The notice comes of the game's own accord, as a message box's warning does: a screen reader
+// hears it as an alert, spoken as it shows, without the person moving the focus to it.
+QAccessibleInterface* AlertFactory(const QString& key, QObject* object) {
+    if (key != QLatin1String(NoticeDialog::staticMetaObject.className())) return nullptr;
+    auto* notice = qobject_cast<QWidget*>(object);
+    return notice ? new QAccessibleWidget(notice, QAccessible::AlertMessage) : nullptr;
+}
+
+}  // namespace
 
 NoticeDialog::NoticeDialog(const SettingsStore& store, const WindowScale& scale, QWidget* parent)
     : QDialog(parent), store_(store), scale_(scale) {
+    static const bool installed = [] {
+        QAccessible::installFactory(&AlertFactory);
+        return true;
+    }();
+    (void)installed;
     MakeToolWindow(*this, {181, 99});
 
     text_ = new QLabel(this);
@@ -29,6 +47,12 @@ void NoticeDialog::Prepare(const QString& text, const QString& caption) {
     ok_->setText(TrQ(Text::OkButton, StoredLanguage(store_)));
     scale_.LayOut(*this);  // the table's scale may have changed since the last notice
     CentreOnScreen(*this);  // before it shows: the window manager then puts the frame just there
+}
+
+void NoticeDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void NoticeDialog::paintEvent(QPaintEvent*) {

@@ -149,6 +149,9 @@ void OptionsDialog::Caption() {
     label1_[1]->setText(tr(Text::OptionsReserveTail));
     command2_[0]->setText(tr(Text::OptionsMinus));
     command2_[1]->setText(tr(Text::OptionsPlus));
+    // "-" and "+" say nothing to a screen reader: it hears what each does.
+    command2_[0]->setAccessibleName(tr(Text::OptionsFewerSpoken));
+    command2_[1]->setAccessibleName(tr(Text::OptionsMoreSpoken));
     command1_[1]->setText(tr(Text::OkButton));
     command1_[0]->setText(tr(Text::CancelButton));
 }
@@ -202,6 +205,10 @@ void OptionsDialog::CaptionTargets(Scoring scoringType) {
 void OptionsDialog::SelectReserve(int count) {
     reserve_ = std::clamp(count, kMinReserve, kMaxReserve);
     label2_->setText(QString::number(reserve_));
+    // The count, whole, for a screen reader: told as the name changes, and beside both buttons.
+    const QString spoken = ToQString(corvanda::Fill(Tr(Text::OptionsReserveSpoken, lang_), {{"n", std::to_string(reserve_)}}));
+    label2_->setAccessibleName(spoken);
+    for (QPushButton* b : command2_) b->setAccessibleDescription(spoken);
     command2_[0]->setEnabled(reserve_ > kMinReserve);
     command2_[1]->setEnabled(reserve_ < kMaxReserve);
 }

@@ -141,6 +141,9 @@ const std::vector<Row> kExpected = {
     {"score sheet, review", Text::ReviewButton, "Análisis", "Review"},
     {"lowest rating", Text::RatingNovice, "Novato", "Novice"},
     {"highest rating", Text::RatingExpert, "Experto", "Expert"},
+    {"options Command2(0), spoken", Text::OptionsFewerSpoken, "Una ficha menos en el pozo", "One piece fewer to take"},
+    {"options Command2(1), spoken", Text::OptionsMoreSpoken, "Una ficha más en el pozo", "One piece more to take"},
+    {"options Label2, spoken", Text::OptionsReserveSpoken, "Dejar {n} fichas en el pozo", "Leave {n} pieces to take"},
 };
 
 // The credit text's wording is ours, and so is the coach's below its commands; only the credit's

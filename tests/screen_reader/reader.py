@@ -11,6 +11,7 @@ from gi.repository import Atspi, GLib
 Atspi.set_timeout(1500, 15000)
 
 CAN_PLAY = "se puede jugar"
+NOTICES = ("Pido una ficha", "Paso", "Juego ahogado")
 STRUCK = "tachada"
 SHEET_HEADINGS = ["P1", "Com"]
 SHEET_ROWS = 10  # then the sheet scrolls
@@ -81,6 +82,7 @@ class Player:
         self.struck_heard = 0
         self.hints = []  # the rows of each suggestion read
         self.reviews = []  # the moves of each review read
+        self.notices = []  # the role each notice of the computer's came as
         self.sheet_closed = 0  # where in the events the last score sheet closed
         self.app = None
         self._table = None
@@ -113,7 +115,7 @@ class Player:
     def open_dialog(self):
         for window in children(self.app):
             states = window.getState()
-            if window.getRoleName() == "dialog" and states.contains(pyatspi.STATE_SHOWING):
+            if window.getRoleName() in ("dialog", "alert") and states.contains(pyatspi.STATE_SHOWING):
                 return window
         return None
 
@@ -243,6 +245,9 @@ class Player:
     def answer_dialog(self, dialog):
         words = texts(dialog)
         self.heard.append(words)
+        # What the game tells of its own accord comes as an alert, spoken without moving the focus.
+        if any(w in words for w in NOTICES):
+            self.notices.append(dialog.getRoleName())
         is_sheet = bool(words) and words[0] == "Puntaje"
         if is_sheet:
             self.read_sheet(dialog)
@@ -387,6 +392,8 @@ def play_match():
                                      for row in sheet))
     player.check(player.hints, "a suggestion was read")
     player.check(player.reviews, "a review was read")
+    player.check(player.notices and all(role == "alert" for role in player.notices),
+                 "the computer's notices come as alerts (%s)" % player.notices)
     for moves in player.reviews:
         print("review: " + " | ".join(moves))
     for rows in player.hints:

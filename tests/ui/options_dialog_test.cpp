@@ -432,6 +432,12 @@ TEST_P(ReserveLine, StaysWithinOneToFive) {
     EXPECT_EQ(dialog.findChild<QLabel*>("Label2")->text(), GetParam().shown);
     EXPECT_EQ(Button(dialog, "Command2_0")->isEnabled(), GetParam().minusEnabled);
     EXPECT_EQ(Button(dialog, "Command2_1")->isEnabled(), GetParam().plusEnabled);
+    // A screen reader hears what the buttons do and the count whole, told as it changes.
+    const QString spoken = QString("Dejar %1 fichas en el pozo").arg(GetParam().shown);
+    EXPECT_EQ(dialog.findChild<QLabel*>("Label2")->accessibleName(), spoken);
+    EXPECT_EQ(Button(dialog, "Command2_1")->accessibleDescription(), spoken);
+    EXPECT_EQ(Button(dialog, "Command2_0")->accessibleName(), "Una ficha menos en el pozo");
+    EXPECT_EQ(Button(dialog, "Command2_1")->accessibleName(), "Una ficha más en el pozo");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReserveLine,
