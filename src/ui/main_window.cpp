@@ -27,6 +27,11 @@ namespace {
 
 constexpr std::string_view kTopKey = "F1T";
 constexpr std::string_view kLeftKey = "F1L";
+// Additions to what "Forms" keeps: the window's own size in pixels, as the person made it, and
+// whether it was maximised; its place and scale are then those it had before.
+constexpr std::string_view kWidthKey = "F1W";
+constexpr std::string_view kHeightKey = "F1H";
+constexpr std::string_view kMaximisedKey = "F1Max";
 constexpr std::array<int, 3> kSizePercents = {100, 150, 200};
 constexpr int kFitItem = 3;
 
@@ -136,9 +141,14 @@ void MainWindow::Start() {
     Recaption();
     // Sized before it is placed; a size kept from a larger screen is brought down to this one's.
     ShowAtScale(std::min(scale_.StoredPercent(), FitPercent()) / 100.0);
+    RestoreOwnSize();
     PlaceFromStore(*this, store_, kTopKey, kLeftKey);
     game_.LoadStyleFaces(StoredTileStyle(store_));
-    show();
+    if (store_.ReadNumber(section::Forms, kMaximisedKey, 0.0) == 1.0) {
+        showMaximized();
+    } else {
+        show();
+    }
     game_.FirstHand();
 }
 
@@ -218,14 +228,54 @@ void MainWindow::CheckSize() {
 
 void MainWindow::Centre() { CentreOnScreen(*this); }
 
+// The frame's corner in the normal state, kept for a window closed maximised: a maximised frame
+// loses its borders, so the corner cannot be worked out from the frame it has then.
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (!isMaximized() && !isFullScreen() && !isMinimized()) normalCorner_ = pos();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!game_.ConfirmExit()) {
         event->ignore();
         return;
     }
-    StorePlace(*this, store_, kTopKey, kLeftKey);
-    scale_.Save();
+    StoreShape();
     event->accept();
+}
+
+// A size the person made by hand comes back as it was, when it holds the table at its design size
+// and fits the screen's free area, frame and all; else the stored scale's size stands. The
+// table takes its scale from the size, as it did when the person made it.
+void MainWindow::RestoreOwnSize() {
+    const auto width = store_.ReadNumber(section::Forms, kWidthKey, 0.0);
+    const auto height = store_.ReadNumber(section::Forms, kHeightKey, 0.0);
+    const QScreen* on = screen();
+    if (!width || !height || on == nullptr) return;
+    const QSize room = on->availableGeometry().size() - (frameGeometry().size() - geometry().size());
+    const QSize least = TableScale::ClientSize(1.0) + QSize(0, this->height() - table_->height());
+    if (*width < least.width() || *height < least.height() || *width > room.width() || *height > room.height()) return;
+    resize(static_cast<int>(*width), static_cast<int>(*height));
+}
+
+// The place, scale and size the window had in its normal state (before it was maximised, when it
+// was), and whether it was maximised.
+void MainWindow::StoreShape() {
+    const bool maximised = isMaximized();
+    WriteSetting(store_, section::Forms, kMaximisedKey, maximised ? "1" : "0");
+    const QRect normal = maximised ? normalGeometry() : geometry();
+    WriteSetting(store_, section::Forms, kWidthKey, std::to_string(normal.width()));
+    WriteSetting(store_, section::Forms, kHeightKey, std::to_string(normal.height()));
+    if (!maximised) {
+        StorePlace(*this, store_, kTopKey, kLeftKey);
+        scale_.Save();
+        return;
+    }
+    WriteSetting(store_, section::Forms, kTopKey, std::to_string(normalCorner_.y() * kTwipsPerPixel));
+    WriteSetting(store_, section::Forms, kLeftKey, std::to_string(normalCorner_.x() * kTwipsPerPixel));
+    const int bar = menuBar()->heightForWidth(normal.width());
+    const QSize table(normal.width(), normal.height() - (bar > 0 ? bar : menuBar()->sizeHint().height()));
+    StoreScalePercent(store_, static_cast<int>(std::floor(100 * TableScale(table).Factor() + 1e-9)));
 }
 
 void MainWindow::NewGame(GameKind kind) { game_.NewGame(kind); }

@@ -39,6 +39,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void BuildMenus();
@@ -53,6 +54,8 @@ private:
     int FitPercent() const;
     void CheckSize();
     void Centre();
+    void RestoreOwnSize();
+    void StoreShape();
     void NewGame(GameKind kind);
     void SwitchLanguage(Language language);
 
@@ -62,6 +65,7 @@ private:
     QtShell shell_;
     Game game_;
     TableWidget* table_ = nullptr;
+    QPoint normalCorner_;
 
     QMenu* menuGame_ = nullptr;
     QMenu* menuNew_ = nullptr;

@@ -9,6 +9,7 @@
 #include "core/places.h"
 #include "desktop.h"
 #include "ui/window_fixture.h"
+#include "ui/window_place.h"
 
 namespace corvanda::ui::testing {
 namespace {
@@ -84,6 +85,47 @@ TEST_F(WindowSizeTest, ComesBackAtItsSizeAndPlace) {
     ASSERT_TRUE(WaitFramed(*window));
     EXPECT_EQ(FrameOf(*window), before);
     EXPECT_EQ(table().size(), QSize(944, 459));
+}
+
+// Closed maximised, the window comes back maximised; what is stored of its size and place is what
+// it had before it was maximised.
+TEST_F(WindowSizeTest, ClosedMaximisedComesBackMaximised) {
+    store.Write(section::Forms, "F1T", "3000");
+    store.Write(section::Forms, "F1L", "1500");
+    Start();
+    ASSERT_TRUE(WaitFramed(*window));
+    window->findChild<QAction*>("Size_150")->trigger();
+    ASSERT_TRUE(WaitFramed(*window));
+    const QRect normal = FrameOf(*window);
+    window->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMaximized() && WaitFramed(*window); }, 5000));
+    AnswerYes();
+    window->close();
+    EXPECT_EQ(store.Read(section::Forms, "Escala"), "150");
+    EXPECT_EQ(store.Read(section::Forms, "F1T"), std::to_string(normal.y() * kTwipsPerPixel));
+    EXPECT_EQ(store.Read(section::Forms, "F1L"), std::to_string(normal.x() * kTwipsPerPixel));
+    EXPECT_EQ(store.Read(section::Forms, "F1Max"), "1");
+    window.reset();
+
+    Start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMaximized() && WaitFramed(*window); }, 5000));
+    EXPECT_GE(window->width(), FreeArea().width() - 10);
+    ExpectTableFills();
+}
+
+// A size made by hand, not one of the scale's, comes back as it was made.
+TEST_F(WindowSizeTest, ASizeMadeByHandComesBack) {
+    Start();
+    ASSERT_TRUE(WaitFramed(*window));
+    window->resize(1001, 617);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(1001, 617) && WaitFramed(*window); }, 5000));
+    AnswerYes();
+    window->close();
+    window.reset();
+
+    Start();
+    ASSERT_TRUE(WaitFramed(*window));
+    EXPECT_EQ(window->size(), QSize(1001, 617));
 }
 
 // A size kept from a larger screen opens at the largest that fits this one, frame and all.
