@@ -249,6 +249,32 @@ INSTANTIATE_TEST_SUITE_P(
                       KeptCase{"OptionsOffTheTop", "F4T", "F4L", "-1500", "6000", QPoint(400, 0), RunOptions}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A dialog stored low on the screen and opened at 200 % comes up whole, at the size it opens at.
+struct LowCase {
+    const char* name;
+    const char* topKey;
+    const char* leftKey;
+    void (*run)(Game&, MainWindow*);
+};
+
+class StoredLowAtTwice : public DesktopTest, public ::testing::WithParamInterface<LowCase> {};
+
+TEST_P(StoredLowAtTwice, OpensWholeOnTheScreen) {
+    store.Write(section::Forms, "Escala", "200");
+    store.Write(section::Forms, GetParam().topKey, "12000");
+    store.Write(section::Forms, GetParam().leftKey, "1500");
+    Start();
+    ASSERT_TRUE(WaitFramed(*window));
+    const QRect frame = WhileOpen([&] { GetParam().run(game(), window.get()); }, "Command1_0");
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_TRUE(FreeArea().contains(frame)) << frame.y() << " + " << frame.height() << "; " << seen;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, StoredLowAtTwice,
+                         ::testing::Values(LowCase{"Styles", "F7T", "F7L", RunStyles},
+                                           LowCase{"Options", "F4T", "F4L", RunOptions}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Centred windows: the frame, title bar included, in the middle of the free area.
 
 struct CentredCase {
