@@ -7,9 +7,13 @@ namespace {
 
 using playout::Deal;
 
-// Seven tiles a side at most: a position that large is solved in a few milliseconds.
+// Twelve tiles between the two hands at most: a hint solved that far stays within a few
+// milliseconds (bench/coach).
 constexpr int kExactTiles = 12;
-constexpr std::size_t kTableSize = std::size_t{1} << 16;
+// 16,384 positions, 640 kB for each search that solves; a position the table has no room for is
+// only solved again.
+constexpr int kTableBits = 14;
+constexpr std::size_t kTableSize = std::size_t{1} << kTableBits;
 constexpr std::size_t kProbes = 4;
 
 std::uint64_t KeyOf(const Deal& d) {
@@ -17,7 +21,7 @@ std::uint64_t KeyOf(const Deal& d) {
            std::uint64_t{d.ends[1]} << 59 | std::uint64_t{d.toMove} << 62 | std::uint64_t{d.lastPassed} << 63;
 }
 
-std::size_t HomeOf(std::uint64_t key) { return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ull) >> 48); }
+std::size_t HomeOf(std::uint64_t key) { return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ull) >> (64 - kTableBits)); }
 
 std::uint64_t Choose(int n, int k) {
     if (k < 0 || k > n) return 0;
