@@ -1,10 +1,11 @@
-// Pictures of every window of the game in both languages, at the design size and at 200 % (the
+// Pictures of every window of the game in both languages (the coach's among them), at the design size and at 200 % (the
 // latter named "-200"), as the desktop shows them, frames and all, for a person to look at. It
 // needs X with a window manager framing the windows, which the desktop tests' wrapper provides:
 //   tests/desktop/with_window_manager.sh build/test/tools/screenshots [folder]
 // The game runs on a store in memory, so the person's own settings and statistics are untouched.
 
 #include <QApplication>
+#include <QTest>
 #include <QDir>
 #include <QTimer>
 #include <cstdio>
@@ -27,9 +28,11 @@
 #include "ui/notice_dialog.h"
 #include "ui/options_dialog.h"
 #include "ui/result_dialog.h"
+#include "ui/review_dialog.h"
 #include "ui/score_sheet_dialog.h"
 #include "ui/statistics_dialog.h"
 #include "ui/styles_dialog.h"
+#include "ui/suggest_dialog.h"
 #include "ui/ui_style.h"
 
 namespace {
@@ -61,6 +64,7 @@ private:
     void Start(const char* language, qreal scale);
     void ShootDialogs(const QString& suffix, Language language);
     void ShootMessageBoxes(const QString& suffix, Language language);
+    void ShootCoach(const QString& suffix, Language language);
     // Opens a window with `open`; once framed, the screen is saved as `name`, and the window closed.
     void Shoot(const QString& name, const std::function<void()>& open);
     void SaveFramed(QWidget& window, const QString& name);
@@ -90,7 +94,30 @@ void Camera::ShootAll(const char* language, qreal scale) {
         sheet.exec();
     });
     ShootMessageBoxes(suffix, spoken);
+    ShootCoach(suffix, spoken);
     window_->hide();
+}
+
+// The suggestion on the person's first move, the tutor's question, then the review of that move
+// and the computer's answer once they are weighed.
+void Camera::ShootCoach(const QString& suffix, Language language) {
+    Game& game = window_->GameState();
+    Shoot("suggest-" + suffix, [this] { RunSuggest(window_.get()); });
+    const std::string question = Fill(Tr(Text::TutorAsk, language), {{"chance", "41 %"}, {"best chance", "58 %"},
+                                                                     {"best", "3-5"}});
+    Shoot("box-tutor-" + suffix, [&] { window_->ShellPort().Ask(question, Tr(Text::Caption, language), Buttons::YesNo, Icon::Question); });
+    game.PlayAction(game.Suggest().actions.front().action);
+    if (!QTest::qWaitFor([&game] { return game.AcceptsInput(); }, 5000)) return Fail("review-" + suffix, "the computer did not answer");
+    OnModal([this, suffix](QWidget* modal) {
+        auto* review = qobject_cast<ReviewDialog*>(modal);
+        if (review && QTest::qWaitFor([review] { return review->Weighed(); }, 10000)) {
+            SaveFramed(*modal, "review-" + suffix);
+        } else {
+            Fail("review-" + suffix, "the review was not weighed");
+        }
+        modal->close();
+    });
+    RunReview(game, window_->Scale(), window_.get());
 }
 
 // The main window on the deal, with the widest figures: every count at the 5000 the start-up
