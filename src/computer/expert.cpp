@@ -127,13 +127,7 @@ ExpertPlay Expert::Choose(const TableView& view, const ExpertRules& rules, Rando
 }
 
 Weighing Expert::Weigh(const TableView& view, const ExpertRules& rules, RandomSource& random) {
-    ClueSampler sampler;
-    return Weigh(view, rules, random, sampler);
-}
-
-Weighing Expert::Weigh(const TableView& view, const ExpertRules& rules, RandomSource& random, DealSampler& sampler) {
-    Rng rng(SeedFrom(random));
-    return Ranked(view, rules, Actions(view), rng, sampler);
+    return Weigh(view, rules, SeedFrom(random));
 }
 
 Weighing Expert::Weigh(const TableView& view, const ExpertRules& rules, std::uint64_t seed) {

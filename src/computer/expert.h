@@ -74,7 +74,6 @@ public:
     // lay Choose takes from the same numbers. With nothing that fits, the one action is the draw
     // or the pass. Takes the same two numbers from `random` as Choose.
     Weighing Weigh(const TableView& view, const ExpertRules& rules, RandomSource& random);
-    Weighing Weigh(const TableView& view, const ExpertRules& rules, RandomSource& random, DealSampler& sampler);
     // The same from a seed of the search's own, for weighing a position again with the same figures.
     Weighing Weigh(const TableView& view, const ExpertRules& rules, std::uint64_t seed);
     // The chance of the seat whose rules they are before a hand is dealt: the match's by its

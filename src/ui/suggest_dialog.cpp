@@ -1,7 +1,6 @@
 #include "ui/suggest_dialog.h"
 
 #include <QHeaderView>
-#include <QScreen>
 #include <algorithm>
 
 #include "computer/review.h"
@@ -26,29 +25,6 @@ int ListHeight(std::size_t rows) {
     return kHeadHeight + kRowHeight * shown + 4;
 }
 
-// Beside the main window where the screen has room, below it first, so that the lit tile and
-// its place stay in sight; else over the top of the table, where the computer's tiles lie face
-// down.
-void PlaceClearOfTheTable(QDialog& dialog, const QWidget& window) {
-    const QScreen* screen = window.screen();
-    if (screen == nullptr) return;
-    const QRect free = screen->availableGeometry();
-    const QRect main = window.frameGeometry();
-    const QMargins frame(window.geometry().left() - main.left(), window.geometry().top() - main.top(),
-                         main.right() - window.geometry().right(), main.bottom() - window.geometry().bottom());
-    const QSize outer = dialog.size().grownBy(frame);
-    const int across = std::clamp(main.center().x() - outer.width() / 2, free.left(), free.right() - outer.width() + 1);
-    const int down = std::clamp(main.center().y() - outer.height() / 2, free.top(), free.bottom() - outer.height() + 1);
-    const QPoint candidates[] = {{across, main.bottom() + 1}, {across, main.top() - outer.height()},
-                                 {main.right() + 1, down}, {main.left() - outer.width(), down},
-                                 {across, std::max(free.top(), window.geometry().top())}};
-    for (const QPoint& at : candidates)
-        if (free.contains(QRect(at, outer))) {
-            dialog.move(at);
-            return;
-        }
-    CentreOnScreen(dialog);
-}
 // Design widths of the columns, the loss last; together a little less than the list's inside.
 constexpr int kMoveWidth = 138;
 constexpr int kChanceWidth = 82;
@@ -77,7 +53,7 @@ SuggestDialog::SuggestDialog(const Weighing& weighing, Language lang, const Wind
     scale_.LayOut(*this);
     FitColumns();
     if (parent) {
-        PlaceClearOfTheTable(*this, *parent->window());
+        PlaceBeside(*this, *parent->window());
     } else {
         CentreOnScreen(*this);
     }

@@ -173,9 +173,29 @@ void PlaceByFrame(QWidget& window, const PlaceWhenFramed::Place& place) {
         new PlaceWhenFramed(window, place);
 }
 
+// Beside `main` where its screen has room, below it first, then above, right and left; else over
+// the top of its client area; and centred when even that is off the free area.
+QPoint BesidePlace(const QWidget& window, const QWidget& main) {
+    const QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
+    const QRect free = screen->availableGeometry();
+    const QRect outside = main.frameGeometry();
+    const QSize outer = OuterSize(window);
+    const QPoint middle = NearestOnArea(outside.center() - QPoint(outer.width() / 2, outer.height() / 2), outer, free);
+    const QPoint candidates[] = {{middle.x(), outside.bottom() + 1}, {middle.x(), outside.top() - outer.height()},
+                                 {outside.right() + 1, middle.y()}, {outside.left() - outer.width(), middle.y()},
+                                 {middle.x(), std::max(free.top(), main.geometry().top())}};
+    for (const QPoint& at : candidates)
+        if (free.contains(QRect(at, outer))) return at;
+    return CentredPlace(window);
+}
+
 }  // namespace
 
 void CentreOnScreen(QWidget& window) { PlaceByFrame(window, CentredPlace); }
+
+void PlaceBeside(QWidget& window, const QWidget& main) {
+    PlaceByFrame(window, [&main](const QWidget& w) { return BesidePlace(w, main); });
+}
 
 bool PlaceFromStore(QWidget& window, const SettingsStore& store, std::string_view topKey, std::string_view leftKey) {
     const auto top = ToInt16(ReadSetting(store, section::Forms, topKey, "0"));

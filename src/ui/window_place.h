@@ -14,6 +14,10 @@ inline constexpr int kTwipsPerPixel = 15;
 // top-left corner on that area.
 void CentreOnScreen(QWidget& window);
 
+// Puts the window beside `main` where the screen has room for all of it, below first, so that
+// what it speaks of on `main` stays in sight; else over the top of `main`'s client area.
+void PlaceBeside(QWidget& window, const QWidget& main);
+
 // Moves the window to its stored top and left, or as near there as keeps the whole window, frame
 // included, on the free area of the screen it would stand on; along a side that the window is
 // longer than that area, as near there as keeps its top-left corner and enough of its title bar
