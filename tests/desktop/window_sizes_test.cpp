@@ -25,6 +25,17 @@ protected:
         EXPECT_EQ(client.width(), window->width());
     }
 
+    // Started at a stored place, then sized to 150 % from the size menu; the frame it then has.
+    QRect StartAt150() {
+        store.Write(section::Forms, "F1T", "3000");
+        store.Write(section::Forms, "F1L", "1500");
+        Start();
+        EXPECT_TRUE(WaitFramed(*window));
+        window->findChild<QAction*>("Size_150")->trigger();
+        EXPECT_TRUE(WaitFramed(*window));
+        return FrameOf(*window);
+    }
+
     // A drag of the fitting tile onto the left arm's free place, in screen pixels of the table.
     void DropFittingTile() {
         const Point half = PlayerHalfPlace(Picture{kFittingPicture});
@@ -69,13 +80,7 @@ TEST_F(WindowSizeTest, FitToScreenFitsTheFrameAndCentresIt) {
 
 // Closed at 150 % somewhere on the screen, the window opens again at that size and place.
 TEST_F(WindowSizeTest, ComesBackAtItsSizeAndPlace) {
-    store.Write(section::Forms, "F1T", "3000");
-    store.Write(section::Forms, "F1L", "1500");
-    Start();
-    ASSERT_TRUE(WaitFramed(*window));
-    window->findChild<QAction*>("Size_150")->trigger();
-    ASSERT_TRUE(WaitFramed(*window));
-    const QRect before = FrameOf(*window);
+    const QRect before = StartAt150();
     AnswerYes();
     window->close();
     EXPECT_EQ(store.Read(section::Forms, "Escala"), "150");
@@ -90,13 +95,7 @@ TEST_F(WindowSizeTest, ComesBackAtItsSizeAndPlace) {
 // Closed maximised, the window comes back maximised; what is stored of its size and place is what
 // it had before it was maximised.
 TEST_F(WindowSizeTest, ClosedMaximisedComesBackMaximised) {
-    store.Write(section::Forms, "F1T", "3000");
-    store.Write(section::Forms, "F1L", "1500");
-    Start();
-    ASSERT_TRUE(WaitFramed(*window));
-    window->findChild<QAction*>("Size_150")->trigger();
-    ASSERT_TRUE(WaitFramed(*window));
-    const QRect normal = FrameOf(*window);
+    const QRect normal = StartAt150();
     window->showMaximized();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMaximized() && WaitFramed(*window); }, 5000));
     AnswerYes();

@@ -43,6 +43,12 @@ QStringList FilesUnder(const QString& dir) {
     return files;
 }
 
+// The file holds exactly `bytes`; false when it could not be written.
+[[nodiscard]] bool Written(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
 // Starts a game on the store, plays a few hundred events and changes options on the way.
 void StartAndPlay(SettingsStore& store) {
     FakeShell shell;
@@ -289,11 +295,7 @@ TEST(SettingsFullDiskTest, ASaveThatCannotBeWrittenWholeLeavesTheFileAsItWas) {
     if (!disk.Mounted()) GTEST_SKIP() << "mounting a small file system needs root";
     const QString path = dir.path() + "/small/Corvanda.conf";
     const QByteArray before = "[Opciones]\nIdioma=0\nFichas=3\n\n[Stats]\nW1=5\nL1=2\n";
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(before);
-    }
+    ASSERT_TRUE(Written(path, before));
     disk.FillButOneBlock();
     QtSettingsStore store(path);
     store.Write("Stats", "W2", "3");
@@ -625,11 +627,7 @@ TEST(TwoCopiesTest, NeitherLosesTheOthersStatistics) {
 TEST(TwoCopiesTest, ACountKeptInMemoryIsSavedAsTheChangeItWas) {
     QTemporaryDir dir;
     const QString path = dir.path() + "/Corvanda.conf";
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[Opciones]\nIdioma=0\n\n[Stats]\nW1=4\n");
-    }
+    ASSERT_TRUE(Written(path, "[Opciones]\nIdioma=0\n\n[Stats]\nW1=4\n"));
     QtSettingsStore store(path);
     FakeShell shell;
     ScriptedRandom random;
