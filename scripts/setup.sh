@@ -13,7 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-game=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev fonts-liberation2)
+game=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-multimedia-dev fonts-liberation2)
 # cpack's Debian generator reads the libraries' dependencies with dpkg-shlibdeps, and each
 # file's kind with file.
 package=("${game[@]}" dpkg-dev file)

@@ -35,6 +35,7 @@ struct BoardCell {
     int Left = 0;
     int Top = 0;
     CellFace Face;
+    friend bool operator==(const BoardCell&, const BoardCell&) = default;
 };
 
 // The arm test by place: cells in the middle band right of the centre line, and every cell

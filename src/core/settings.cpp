@@ -180,7 +180,9 @@ void ValidateSettings(SettingsStore& store) {
            [](std::string_view t) { return IsNumeric(t); });
     Repair(store, section::Forms, {key::Scale}, "100", "100",
            [](std::string_view t) { return NumericWithin(t, kMinScalePercent, kMaxScalePercent); });
-    Repair(store, section::Options, {key::Helping, key::Tutor, key::Ahogo, key::Language}, "0", "0", IsZeroOrOne);
+    Repair(store, section::Options, {key::Helping, key::Tutor, key::Sound, key::Ahogo, key::Language}, "0", "0",
+           IsZeroOrOne);
+    Repair(store, section::Options, {key::Animations}, "1", "1", IsZeroOrOne);
     Repair(store, section::Options, {key::Scoring}, "0", "0",
            [](std::string_view t) { return TextWithin(t, "0", "2"); });
     Repair(store, section::Options, {key::Difficulty}, "1", "1",
@@ -202,6 +204,8 @@ namespace {
 constexpr SettingAddress kLanguage = At(section::Options, key::Language);
 constexpr SettingAddress kHelping = At(section::Options, key::Helping);
 constexpr SettingAddress kTutor = At(section::Options, key::Tutor);
+constexpr SettingAddress kAnimations = At(section::Options, key::Animations);
+constexpr SettingAddress kSound = At(section::Options, key::Sound);
 constexpr SettingAddress kAhogo = At(section::Options, key::Ahogo);
 constexpr SettingAddress kScoring = At(section::Options, key::Scoring);
 constexpr SettingAddress kDifficulty = At(section::Options, key::Difficulty);
@@ -209,7 +213,9 @@ constexpr SettingAddress kTileStyle = At(section::Options, key::TileStyle);
 constexpr SettingAddress kReserve = At(section::Options, key::Reserve);
 constexpr SettingAddress kScale = At(section::Forms, key::Scale);
 
-bool ReadsAsOne(const SettingsStore& store, const SettingAddress& a) { return store.ReadNumber(a, 0.0) == 1.0; }
+bool ReadsAsOne(const SettingsStore& store, const SettingAddress& a, double absent = 0.0) {
+    return store.ReadNumber(a, absent) == 1.0;
+}
 
 std::optional<std::int64_t> WholeSetting(const SettingsStore& store, const SettingAddress& a, double absent,
                                          std::int64_t min, std::int64_t max) {
@@ -227,6 +233,8 @@ Language StoredLanguage(const SettingsStore& store) {
 bool HelpingOn(const SettingsStore& store) { return ReadsAsOne(store, kHelping); }
 
 bool TutorOn(const SettingsStore& store) { return ReadsAsOne(store, kTutor); }
+bool AnimationsOn(const SettingsStore& store) { return ReadsAsOne(store, kAnimations, 1.0); }
+bool SoundOn(const SettingsStore& store) { return ReadsAsOne(store, kSound); }
 
 bool AhogoOn(const SettingsStore& store) {
     const auto value = store.ReadNumber(kAhogo, 0.0);
@@ -284,6 +292,8 @@ OptionChoices StoredOptionChoices(const SettingsStore& store) {
     OptionChoices c;
     c.helping = HelpingOn(store);
     c.tutor = TutorOn(store);
+    c.animations = AnimationsOn(store);
+    c.sound = SoundOn(store);
     c.blockedEnds = AhogoOn(store);
     c.scoringType = ScoringType(store).value_or(Scoring::PerUnit);
     c.target = GameToChoice(store, c.scoringType);

@@ -23,6 +23,8 @@ namespace key {
 inline constexpr std::string_view Language = "Idioma";
 inline constexpr std::string_view Helping = "Helping";
 inline constexpr std::string_view Tutor = "Tutor";
+inline constexpr std::string_view Animations = "Animaciones";
+inline constexpr std::string_view Sound = "Sonido";
 inline constexpr std::string_view Ahogo = "Ahogo";
 inline constexpr std::string_view Scoring = "Puntuacion";
 inline constexpr std::string_view Difficulty = "Dificultad";
@@ -65,6 +67,8 @@ bool TextBefore(std::string_view a, std::string_view b);
 Language StoredLanguage(const SettingsStore& store);  // 1 English; any other stored text means 0 Spanish
 bool HelpingOn(const SettingsStore& store);  // "Helping" read as a number equal to 1
 bool TutorOn(const SettingsStore& store);    // "Tutor" read as a number equal to 1
+bool AnimationsOn(const SettingsStore& store);  // "Animaciones" read as a number equal to 1; on when missing
+bool SoundOn(const SettingsStore& store);       // "Sonido" read as a number equal to 1
 bool AhogoOn(const SettingsStore& store);    // "Ahogo" read as a number other than 0
 // "Puntuacion" as stored (default per unit); nothing when it holds a type the program never writes (which scores
 // nothing and has no target).
@@ -92,6 +96,8 @@ void StoreScalePercent(SettingsStore& store, int percent);
 struct OptionChoices {
     bool helping = false;
     bool tutor = false;
+    bool animations = true;
+    bool sound = false;
     bool blockedEnds = false;  // "Ahogo"
     int reserve = 2;           // tiles left in the boneyard, 1..5
     Scoring scoringType = Scoring::PerUnit;

@@ -131,6 +131,8 @@ constexpr Entry kTable[] = {
     {Text::MenuReview, "Análisis", "Review"},
     {Text::MenuUndo, "Deshacer", "Undo"},
     {Text::OptionsTutor, "Tutor", "Tutor"},
+    {Text::OptionsAnimations, "Animaciones", "Animations"},
+    {Text::OptionsSound, "Sonido", "Sound"},
     {Text::ActionLeft, "{tile} a la izquierda", "{tile} on the left"},
     {Text::ActionRight, "{tile} a la derecha", "{tile} on the right"},
     {Text::ChancePercent, "{chance} %", "{chance}%"},

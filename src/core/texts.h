@@ -46,7 +46,7 @@ enum class Text {
     // Help files
     ReadmeFile,
     // The coach. Patterns fill {tile}, {move}, {best}, {chance}, {best chance}, {loss}, {n}.
-    MenuSuggest, MenuReview, MenuUndo, OptionsTutor,
+    MenuSuggest, MenuReview, MenuUndo, OptionsTutor, OptionsAnimations, OptionsSound,
     ActionLeft, ActionRight, ChancePercent, LossPoints,
     SuggestCaption, SuggestHeadMove, SuggestHeadHand, SuggestHeadMatch, SuggestHeadLoss, SuggestRowSpoken,
     TutorAsk, TutorAskHand,

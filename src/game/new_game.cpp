@@ -70,6 +70,10 @@ bool Game::ApplyOptions(const OptionChoices& c, bool changed, const std::functio
     WriteSetting(store_, section::Options, key::Helping, c.helping ? "1" : "0");
     // The tutor's box, too; written only when it changes, the key being an addition older stores lack.
     if (c.tutor != TutorOn(store_)) WriteSetting(store_, section::Options, key::Tutor, c.tutor ? "1" : "0");
+    // The table's movements and sounds belong to the windows; they too take effect at once.
+    if (c.animations != AnimationsOn(store_))
+        WriteSetting(store_, section::Options, key::Animations, c.animations ? "1" : "0");
+    if (c.sound != SoundOn(store_)) WriteSetting(store_, section::Options, key::Sound, c.sound ? "1" : "0");
     if (changed) {
         const Language lang = Lang();
         const Text text = inMatch ? Text::OptionsEndMatch : Text::OptionsEndHand;

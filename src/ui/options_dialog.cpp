@@ -104,8 +104,11 @@ void OptionsDialog::BuildControls() {
     command2_[1] = Make<QPushButton>(general, "Command2_1", {72, 56, 13, 13});
     for (QPushButton* b : command2_) b->setAutoDefault(false);
 
-    // The tutor came after the frames had their places: it sits in the free row beside OK and Cancel.
-    check3_ = Make<QCheckBox>(this, "Check3", {16, 196, 209, 17});
+    // The tutor, the movements and the sound came after the frames had their places: they share the
+    // free row beside OK and Cancel.
+    check3_ = Make<QCheckBox>(this, "Check3", {16, 196, 64, 17});
+    check4_ = Make<QCheckBox>(this, "Check4", {84, 196, 112, 17});
+    check5_ = Make<QCheckBox>(this, "Check5", {200, 196, 104, 17});
 
     command1_[1] = MakeButton(this, {.name = "Command1_1", .place = {312, 192, 73, 25}, .isDefault = true},
                               &OptionsDialog::OkClick);
@@ -141,8 +144,9 @@ void OptionsDialog::Caption() {
     check1_->setText(tr(Text::OptionsHints));
     check2_->setText(tr(Text::OptionsBlocked));
     check3_->setText(tr(Text::OptionsTutor));
-    for (QAbstractButton* box : {static_cast<QAbstractButton*>(check1_), static_cast<QAbstractButton*>(check2_),
-                                 static_cast<QAbstractButton*>(check3_)})
+    check4_->setText(tr(Text::OptionsAnimations));
+    check5_->setText(tr(Text::OptionsSound));
+    for (QCheckBox* box : {check1_, check2_, check3_, check4_, check5_})
         FitCaption(box, scale_.Factor());
     for (QRadioButton* option : option1_) FitCaption(option, scale_.Factor());
     label1_[0]->setText(tr(Text::OptionsLeave));
@@ -178,6 +182,8 @@ void OptionsDialog::Fill() {
     check1_->setChecked(stored.helping);
     check2_->setChecked(stored.blockedEnds);
     check3_->setChecked(stored.tutor);
+    check4_->setChecked(stored.animations);
+    check5_->setChecked(stored.sound);
     SelectReserve(stored.reserve);
     optionsLoading_ = false;
 }
@@ -232,6 +238,8 @@ OptionChoices OptionsDialog::Chosen() const {
     c.helping = check1_->isChecked();
     c.blockedEnds = check2_->isChecked();
     c.tutor = check3_->isChecked();
+    c.animations = check4_->isChecked();
+    c.sound = check5_->isChecked();
     c.reserve = reserve_;
     c.scoringType = SelectedScoringType();
     c.target = SelectedTarget();

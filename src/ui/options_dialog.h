@@ -62,6 +62,8 @@ private:
     QCheckBox* check1_ = nullptr;
     QCheckBox* check2_ = nullptr;
     QCheckBox* check3_ = nullptr;  // the tutor
+    QCheckBox* check4_ = nullptr;  // the table's movements
+    QCheckBox* check5_ = nullptr;  // sound
     std::array<QLabel*, 2> label1_{};
     QLabel* label2_ = nullptr;
     std::array<QPushButton*, 2> command2_{};  // "-", "+"

@@ -4,8 +4,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "core/settings.h"
 #include "core/places.h"
 #include "ui/art/art.h"
 #include "ui/scale_window.h"
@@ -38,6 +40,38 @@ constexpr int kFocusDistance = 4;  // outside the hint marker, which reaches 3 p
 
 QRect SquareAt(Point p) { return {p.x, p.y, kCellSize, kCellSize}; }
 
+bool Hides(const std::vector<MovingTile>& moving, Cell cell) {
+    return std::any_of(moving.begin(), moving.end(), [cell](const MovingTile& m) {
+        return m.movement.kind == MoveKind::Lay && (m.movement.cell == cell || m.movement.cell + 1 == cell);
+    });
+}
+
+bool Hides(const std::vector<MovingTile>& moving, Seat seat, Slot slot) {
+    return std::any_of(moving.begin(), moving.end(), [seat, slot](const MovingTile& m) {
+        return m.movement.kind != MoveKind::Lay && m.movement.seat == seat && m.movement.slot == slot;
+    });
+}
+
+bool HasLay(const SceneChange& change) {
+    return std::any_of(change.movements.begin(), change.movements.end(),
+                       [](const Movement& m) { return m.kind == MoveKind::Lay; });
+}
+
+// A rectangle of `size` round `centre`, narrowed about it by `squash` (a tile turning over).
+QRect Around(QPointF centre, QSizeF size, qreal squash) {
+    QRectF r(QPointF(0, 0), QSizeF(size.width() * squash, size.height()));
+    r.moveCenter(centre);
+    return r.toRect();
+}
+
+// The part of a tile at `part` (where it stands in the final state) carried along with the tile's
+// centre, and narrowed about it.
+QRect Carried(const QRect& part, QPointF shift, QPointF centre, qreal squash) {
+    const QRectF moved = QRectF(part).translated(shift);
+    const qreal left = centre.x() + (moved.left() - centre.x()) * squash;
+    return QRectF(left, moved.top(), moved.width() * squash, moved.height()).toRect();
+}
+
 const QPixmap& CellPicture(const Game& game, CellFace face, qreal ratio) {
     switch (face.kind) {
         case FaceKind::Level: return art::Face(game.FaceStyle(), face.value, false, ratio);
@@ -53,7 +87,7 @@ const QPixmap& CellPicture(const Game& game, CellFace face, qreal ratio) {
 }  // namespace
 
 TableWidget::TableWidget(Game& game, WindowScale& windows, QWidget* parent)
-    : QWidget(parent), game_(game), windows_(windows) {
+    : QWidget(parent), game_(game), windows_(windows), sounds_(game.Store()) {
     setMinimumSize(kClientWidth, kClientHeight);
     resize(kClientWidth, kClientHeight);
     drawButton_ = MakeButton(this, {.name = "Command1", .place = kDrawButton}, &TableWidget::OnDrawButton);
@@ -62,6 +96,8 @@ TableWidget::TableWidget(Game& game, WindowScale& windows, QWidget* parent)
     drawButton_->setFocusPolicy(Qt::TabFocus);
     setFocusPolicy(Qt::StrongFocus);
     InstallTableAccessibility();
+    motion_ = new TableMotion(*this);
+    connect(motion_, &TableMotion::Landed, this, [this] { sounds_.Play(Sound::Laid); });
 }
 
 void TableWidget::resizeEvent(QResizeEvent*) {
@@ -81,7 +117,27 @@ void TableWidget::Refresh() {
     if (focusSlot_ && last == kNoSlot) focusSlot_.reset();
     if (focusSlot_) focusSlot_ = std::min(*focusSlot_, last);
     NotifyTableChanged(*this);
+    Follow();
     update();
+}
+
+void TableWidget::Follow() {
+    TableScene now = SceneOf(game_);
+    if (now == scene_) return;
+    const SceneChange change = ChangeBetween(scene_, now, dropped_);
+    dropped_.reset();
+    scene_ = std::move(now);
+    const bool animate = AnimationsOn(game_.Store());
+    if (animate) motion_->Start(change.movements);
+    PlaySounds(change, animate && HasLay(change));
+}
+
+// A lay on its way sounds when it lands; the rest at once.
+void TableWidget::PlaySounds(const SceneChange& change, bool layLandsLater) {
+    if (change.drawn > 0) sounds_.Play(Sound::Drawn);
+    if (change.laid > 0 && !layLandsLater) sounds_.Play(Sound::Laid);
+    if (change.chime == Chime::HandWon) sounds_.Play(Sound::HandWon);
+    if (change.chime == Chime::HandLost) sounds_.Play(Sound::HandLost);
 }
 
 QRect TableWidget::SlotRect(Slot slot) {
@@ -116,15 +172,59 @@ void TableWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const qreal ratio = PictureRatio();
+    Follow();
+    const std::vector<MovingTile> moving = motion_->Now();
     painter.fillRect(rect(), kTableGreen);
     PaintHints(painter, ratio);
-    PaintCells(painter, ratio);
+    PaintCells(painter, ratio, moving);
     PaintMarks(painter);
-    PaintLastComputerTile(painter);
-    PaintHands(painter, ratio);
+    PaintLastComputerTile(painter, moving);
+    PaintHands(painter, ratio, moving);
     PaintHandFrames(painter);
     PaintSidePanel(painter, ratio);
     PaintTotals(painter);
+    PaintMoving(painter, moving, ratio);
+}
+
+// Each tile on its way over everything else, its centre gliding from where it set out to its place.
+void TableWidget::PaintMoving(QPainter& painter, const std::vector<MovingTile>& moving, qreal ratio) const {
+    for (const MovingTile& tile : moving) {
+        const Movement& m = tile.movement;
+        const double t = std::max(0.0, tile.progress);
+        const QRectF from = Scaled(m.from);
+        const QRectF to = Scaled(m.to);
+        const QPointF centre = from.center() + (to.center() - from.center()) * Eased(t);
+        // A tile turning over narrows to its edge halfway and widens again showing its faces.
+        const qreal squash = m.turnsUp ? std::clamp(std::abs(t - 0.5) / 0.15, 0.05, 1.0) : 1.0;
+        if (m.faceDown || (m.turnsUp && t < 0.5))
+            painter.drawPixmap(Around(centre, from.size(), squash), art::FaceDown(ratio));
+        else
+            PaintMovingFaces(painter, tile, centre, squash, ratio);
+    }
+}
+
+void TableWidget::PaintMovingFaces(QPainter& painter, const MovingTile& tile, QPointF centre, qreal squash,
+                                   qreal ratio) const {
+    const Movement& m = tile.movement;
+    if (m.kind == MoveKind::Lay) {
+        const auto& cells = game_.Cells();
+        if (m.cell + 1 > game_.LastCell()) return;
+        const QPointF shift = centre - QRectF(Scaled(m.to)).center();
+        for (const Cell c : {m.cell, m.cell + 1}) {
+            const BoardCell& cell = Item(cells, c);
+            painter.drawPixmap(Carried(Scaled(CellRect(cell)), shift, centre, squash), CellPicture(game_, cell.Face, ratio));
+        }
+        return;
+    }
+    const Hand& hand = m.seat == Seat::Person ? game_.PlayerHand() : game_.ComputerHand();
+    if (m.slot > hand.LastSlot()) return;
+    const Tile t = hand[m.slot];
+    const QRect whole = Around(centre, Scaled(m.to).size(), squash);
+    const int half = whole.width() / 2;
+    const TileStyle style = game_.FaceStyle();
+    painter.drawPixmap(QRect(whole.left(), whole.top(), half, whole.height()), art::Face(style, t.Low, false, ratio));
+    painter.drawPixmap(QRect(whole.left() + half, whole.top(), whole.width() - half, whole.height()),
+                       art::Face(style, t.High, false, ratio));
 }
 
 void TableWidget::PaintHints(QPainter& painter, qreal ratio) const {
@@ -132,9 +232,13 @@ void TableWidget::PaintHints(QPainter& painter, qreal ratio) const {
         Blit(painter, HintMarkerPlace(slot), kMarkerWidth, kMarkerHeight, art::HintMarker(ratio));
 }
 
-void TableWidget::PaintCells(QPainter& painter, qreal ratio) const {
-    for (const BoardCell& cell : game_.Cells())
+void TableWidget::PaintCells(QPainter& painter, qreal ratio, const std::vector<MovingTile>& moving) const {
+    const auto& cells = game_.Cells();
+    for (Cell c{0}; c <= game_.LastCell(); ++c) {
+        if (Hides(moving, c)) continue;
+        const BoardCell& cell = Item(cells, c);
         Blit(painter, {cell.Left, cell.Top}, kCellSize, kCellSize, CellPicture(game_, cell.Face, ratio));
+    }
 }
 
 void TableWidget::PaintMarks(QPainter& painter) const {
@@ -149,10 +253,11 @@ void TableWidget::PaintMarks(QPainter& painter) const {
     if (!chosen.isNull()) FrameOutside(painter, chosen, kChosenPlaceFrame);
 }
 
-void TableWidget::PaintLastComputerTile(QPainter& painter) const {
+// The frame shows once the tile has landed.
+void TableWidget::PaintLastComputerTile(QPainter& painter, const std::vector<MovingTile>& moving) const {
     const auto [first, second] = game_.LastComputerCells();
     const Cell last = game_.LastCell();
-    if (first == kNoCell || second == kNoCell || first > last || second > last) return;
+    if (first == kNoCell || second == kNoCell || first > last || second > last || Hides(moving, first)) return;
     const auto& cells = game_.Cells();
     FrameOutside(painter, CellRect(Item(cells, first)) | CellRect(Item(cells, second)), kComputerTileFrame);
 }
@@ -163,15 +268,17 @@ void TableWidget::PaintHandFrames(QPainter& painter) const {
     if (focusSlot_) FrameOutside(painter, SlotRect(*focusSlot_), kFocusFrame, 1, kFocusDistance);
 }
 
-void TableWidget::PaintHands(QPainter& painter, qreal ratio) const {
+void TableWidget::PaintHands(QPainter& painter, qreal ratio, const std::vector<MovingTile>& moving) const {
     const TileStyle style = game_.FaceStyle();
     const Hand& player = game_.PlayerHand();
     for (Slot s{1}; s <= player.LastSlot(); ++s) {
+        if (Hides(moving, Seat::Person, s)) continue;
         Blit(painter, PlayerHalfPlace(LowPicture(s)), kCellSize, kCellSize, art::Face(style, player[s].Low, false, ratio));
         Blit(painter, PlayerHalfPlace(HighPicture(s)), kCellSize, kCellSize, art::Face(style, player[s].High, false, ratio));
     }
     const Hand& computer = game_.ComputerHand();
     for (Slot s{1}; s <= computer.LastSlot(); ++s) {
+        if (Hides(moving, Seat::Computer, s)) continue;
         const Point p = ComputerTilePlace(s);
         if (!game_.ComputerRevealed()) {
             Blit(painter, p, kTileWidth, kCellSize, art::FaceDown(ratio));
@@ -281,7 +388,11 @@ void TableWidget::mouseReleaseEvent(QMouseEvent* event) {
     }
     update();  // the tile goes back to the hand if the drop is refused
     if (cell == kNoCell) return;
+    // A tile laid by the drag settles from where it was let go.
+    const QPointF at = scale_.Transform().inverted().map(QPointF(p));
+    dropped_ = QRect(static_cast<int>(at.x()) - kTileWidth / 2, static_cast<int>(at.y()) - kCellSize / 2, kTileWidth, kCellSize);
     game_.DragDrop(picture, cell);
+    dropped_.reset();
 }
 
 void TableWidget::EnterCell(Cell cell) {

@@ -11,7 +11,10 @@
 
 #include "core/places.h"
 #include "game/game.h"
+#include "ui/sounds.h"
+#include "ui/table_motion.h"
 #include "ui/table_scale.h"
+#include "ui/table_scene.h"
 #include "ui/window_scale.h"
 
 namespace corvanda::ui {
@@ -57,6 +60,14 @@ public:
     // an action that is not a lay, puts them out.
     void ShowSuggestion(const std::optional<Action>& action);
 
+    // The tiles on their way to the state the game is in; the tests drive their clock.
+    TableMotion& Motion() { return *motion_; }
+    const TableMotion& Motion() const { return *motion_; }
+    // Sets off what the game's last change brings: the tiles' movements ("Animaciones") and the
+    // sounds ("Sonido"). Every refresh and every paint looks; a change is acted on once.
+    void Follow();
+    Sounds& GetSounds() { return sounds_; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -75,17 +86,20 @@ private:
     };
 
     void PaintHints(QPainter& painter, qreal ratio) const;
-    void PaintCells(QPainter& painter, qreal ratio) const;
+    void PaintCells(QPainter& painter, qreal ratio, const std::vector<MovingTile>& moving) const;
     void PaintMarks(QPainter& painter) const;
-    void PaintLastComputerTile(QPainter& painter) const;
+    void PaintLastComputerTile(QPainter& painter, const std::vector<MovingTile>& moving) const;
     void Blit(QPainter& painter, Point p, int width, int height, const QPixmap& pixmap) const;
     void FrameOutside(QPainter& painter, const QRect& r, const QColor& colour, int width = 1, int distance = 1) const;
     qreal PictureRatio() const;
     void SetPictureCursor(const QPixmap& picture);
-    void PaintHands(QPainter& painter, qreal ratio) const;
+    void PaintHands(QPainter& painter, qreal ratio, const std::vector<MovingTile>& moving) const;
     void PaintHandFrames(QPainter& painter) const;
     void PaintSidePanel(QPainter& painter, qreal ratio) const;
     void PaintTotals(QPainter& painter) const;
+    void PaintMoving(QPainter& painter, const std::vector<MovingTile>& moving, qreal ratio) const;
+    void PaintMovingFaces(QPainter& painter, const MovingTile& tile, QPointF centre, qreal squash, qreal ratio) const;
+    void PlaySounds(const SceneChange& change, bool animating);
     void EnterCell(Cell cell);
     void LeaveCell();
     void EndDrag();
@@ -118,6 +132,13 @@ private:
     bool dragMoved_ = false;    // the pointer went past the drag distance since the press
     std::optional<Pick> pick_;
     std::optional<Slot> focusSlot_;
+
+    // The picture last followed, the movements from it to the game's state, and where the person
+    // let go of the tile just dropped (design pixels), which settles from there.
+    TableScene scene_;
+    TableMotion* motion_ = nullptr;
+    std::optional<QRect> dropped_;
+    Sounds sounds_;
 };
 
 }  // namespace corvanda::ui

@@ -84,7 +84,15 @@ INSTANTIATE_TEST_SUITE_P(Switches, SettingsRepair, ::testing::Values(
     RepairCase{section::Options, key::Ahogo, " 1", "0"},
     RepairCase{section::Options, key::Ahogo, "+1", "0"},
     RepairCase{section::Options, key::Ahogo, "", "0"},
-    RepairCase{section::Options, key::Ahogo, "1", "1"}));
+    RepairCase{section::Options, key::Ahogo, "1", "1"},
+    // The table's movements are on unless switched off: a text that means neither is set back to on.
+    RepairCase{section::Options, key::Animations, "0", "0"},
+    RepairCase{section::Options, key::Animations, "1", "1"},
+    RepairCase{section::Options, key::Animations, "no", "1"},
+    RepairCase{section::Options, key::Animations, "", "1"},
+    RepairCase{section::Options, key::Sound, "1", "1"},
+    RepairCase{section::Options, key::Sound, "on", "0"},
+    RepairCase{section::Options, key::Sound, "2", "0"}));
 
 INSTANTIATE_TEST_SUITE_P(Scoring, SettingsRepair, ::testing::Values(
     RepairCase{section::Options, key::Scoring, "10", "10"},  // text order puts it between "0" and "2"
@@ -178,7 +186,8 @@ TEST(ValidateSettings, ChecksEveryKeyInOrderAndRepairsEachAtOnce) {
     RecordingStore store;
     const std::vector<std::pair<std::string, std::string>> keys = {
         {"Forms/F1T", "0"}, {"Forms/F4T", "0"}, {"Forms/F7T", "0"}, {"Forms/F1L", "0"}, {"Forms/F4L", "0"},
-        {"Forms/F7L", "0"}, {"Forms/Escala", "100"}, {"Opciones/Helping", "0"}, {"Opciones/Tutor", "0"}, {"Opciones/Ahogo", "0"}, {"Opciones/Idioma", "0"},
+        {"Forms/F7L", "0"}, {"Forms/Escala", "100"}, {"Opciones/Helping", "0"}, {"Opciones/Tutor", "0"}, {"Opciones/Sonido", "0"}, {"Opciones/Ahogo", "0"}, {"Opciones/Idioma", "0"},
+        {"Opciones/Animaciones", "1"},
         {"Opciones/Puntuacion", "0"}, {"Opciones/Dificultad", "1"}, {"Opciones/Fichas", "2"},
         {"Opciones/Pozo", "2"}, {"Stats/L1", "0"}, {"Stats/L2", "0"}, {"Stats/L3", "0"}, {"Stats/W1", "0"},
         {"Stats/W2", "0"}, {"Stats/W3", "0"}, {"Stats/L4", "0"}, {"Stats/W4", "0"}, {"GameTo/0", "0"}, {"GameTo/1", "0"}, {"GameTo/2", "0"}};
@@ -337,12 +346,20 @@ int ScoringOrMinusOne(const SettingsStore& s) {
 int GameToOfType1(const SettingsStore& s) { return GameToChoice(s, Scoring::PerTen); }
 int Helping(const SettingsStore& s) { return HelpingOn(s) ? 1 : 0; }
 int Ahogo(const SettingsStore& s) { return AhogoOn(s) ? 1 : 0; }
+int Animations(const SettingsStore& s) { return AnimationsOn(s) ? 1 : 0; }
+int Sound(const SettingsStore& s) { return SoundOn(s) ? 1 : 0; }
 
 ReaderCase LanguageCase(std::optional<std::string_view> text, int expected) {
     return {"Language", [](const SettingsStore& s) { return static_cast<int>(StoredLanguage(s)); }, section::Options, key::Language, text, expected};
 }
 ReaderCase HelpingCase(std::optional<std::string_view> text, int expected) {
     return {"HelpingOn", Helping, section::Options, key::Helping, text, expected};
+}
+ReaderCase AnimationsCase(std::optional<std::string_view> text, int expected) {
+    return {"AnimationsOn", Animations, section::Options, key::Animations, text, expected};
+}
+ReaderCase SoundCase(std::optional<std::string_view> text, int expected) {
+    return {"SoundOn", Sound, section::Options, key::Sound, text, expected};
 }
 ReaderCase AhogoCase(std::optional<std::string_view> text, int expected) {
     return {"AhogoOn", Ahogo, section::Options, key::Ahogo, text, expected};
@@ -377,6 +394,8 @@ INSTANTIATE_TEST_SUITE_P(Language, TypedReaders, ::testing::Values(
 
 INSTANTIATE_TEST_SUITE_P(Switches, TypedReaders, ::testing::Values(
     HelpingCase({}, 0), HelpingCase("1", 1), HelpingCase("1.5", 0), HelpingCase("yes", 0),
+    AnimationsCase({}, 1), AnimationsCase("1", 1), AnimationsCase("0", 0), AnimationsCase("x", 0),
+    SoundCase({}, 0), SoundCase("1", 1), SoundCase("0", 0),
     AhogoCase({}, 0), AhogoCase("1", 1), AhogoCase("-1", 1), AhogoCase("0.001", 1), AhogoCase("-0", 0),
     AhogoCase("1e-999", 0), AhogoCase("", 0), AhogoCase("x", 0), AhogoCase("1e999", 0)));
 

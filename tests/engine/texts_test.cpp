@@ -138,6 +138,8 @@ const std::vector<Row> kExpected = {
     {"game menu, review", Text::MenuReview, "Análisis", "Review"},
     {"game menu, undo", Text::MenuUndo, "Deshacer", "Undo"},
     {"options, tutor", Text::OptionsTutor, "Tutor", "Tutor"},
+    {"options, animations", Text::OptionsAnimations, "Animaciones", "Animations"},
+    {"options, sound", Text::OptionsSound, "Sonido", "Sound"},
     {"score sheet, review", Text::ReviewButton, "Análisis", "Review"},
     {"lowest rating", Text::RatingNovice, "Novato", "Novice"},
     {"highest rating", Text::RatingExpert, "Experto", "Expert"},

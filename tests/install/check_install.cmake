@@ -16,7 +16,8 @@ set(expected
   share/man/man6/corvanda.6.gz
   share/icons/hicolor/scalable/apps/corvanda.svg
   share/corvanda/readme.txt
-  share/corvanda/ereadme.txt)
+  share/corvanda/ereadme.txt
+  ${LIBDIR}/corvanda/libcorvanda_sound.so)
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/corvanda.png)
 endforeach()
@@ -34,6 +35,12 @@ endif()
 execute_process(COMMAND test -x ${PREFIX}/bin/corvanda RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "bin/corvanda is not executable")
+endif()
+
+# The installed game finds its sound module where the build put it, seen from its own folder.
+file(RELATIVE_PATH sound_from_program /${BINDIR} /${LIBDIR}/corvanda)
+if(NOT EXISTS ${PREFIX}/${BINDIR}/${sound_from_program}/libcorvanda_sound.so)
+  message(FATAL_ERROR "the sound module is not at ${BINDIR}/${sound_from_program}, where the game looks")
 endif()
 
 # The entry must start the installed program and name the installed icon.

@@ -7,7 +7,7 @@ game=$("$setup" --list game)
 package=$("$setup" --list package)
 test=$("$setup" --list test)
 
-for p in cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-liberation2; do
+for p in cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-multimedia-dev fonts-liberation2; do
   expect_in "game" "$game" "$p"
 done
 for p in clang-14 libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev appstream man-db desktop-file-utils; do

@@ -65,7 +65,12 @@ inline QImage Region(QWidget& widget, QRect area) {
 
 class WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { QApplication::setQuitOnLastWindowClosed(false); }
+    void SetUp() override {
+        QApplication::setQuitOnLastWindowClosed(false);
+        // The table shows each state at once, as the pictures these tests compare are the final
+        // ones; the movements have tests of their own, which switch them back on.
+        store.Write(section::Options, key::Animations, "0");
+    }
 
     // Starts the window on the deal above; later numbers serve the draws and deals that follow.
     void Start(const std::vector<int>& later = {}) {

@@ -1,0 +1,132 @@
+#include "ui/table_motion.h"
+
+#include <QApplication>
+#include <QEasingCurve>
+#include <QEvent>
+#include <QEventLoop>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace corvanda::ui {
+namespace {
+
+bool SameEnd(const Movement& a, const Movement& b) {
+    if (a.kind == MoveKind::Lay || b.kind == MoveKind::Lay) return a.kind == b.kind && a.cell == b.cell;
+    return a.seat == b.seat && a.slot == b.slot;
+}
+
+bool IsInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::TouchBegin:
+        case QEvent::Wheel: return true;
+        default: return false;
+    }
+}
+
+// Input that must not reach the game while it waits for the movements in the middle of a command.
+bool IsHeldBack(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::Close: return true;
+        default: return IsInput(type);
+    }
+}
+
+}  // namespace
+
+double Eased(double progress) {
+    static const QEasingCurve curve(QEasingCurve::OutCubic);
+    return curve.valueForProgress(std::clamp(progress, 0.0, 1.0));
+}
+
+TableMotion::TableMotion(QWidget& table) : QObject(&table), table_(table) {
+    elapsed_.start();
+    clock_ = [this] { return elapsed_.elapsed(); };
+    frames_.setTimerType(Qt::PreciseTimer);
+    connect(&frames_, &QTimer::timeout, this, &TableMotion::Tick);
+}
+
+void TableMotion::Start(const std::vector<Movement>& movements) {
+    if (movements.empty()) return;
+    const qint64 now = clock_();
+    for (const Movement& m : movements) {
+        std::erase_if(running_, [&m](const Running& r) { return SameEnd(r.movement, m); });
+        running_.push_back({m, now});
+    }
+    // A frame each time the screen shows one.
+    const qreal rate = table_.screen() ? table_.screen()->refreshRate() : 60.0;
+    frames_.setInterval(std::max(1, static_cast<int>(std::lround(1000.0 / std::max<qreal>(rate, 1.0)))));
+    if (!frames_.isActive()) {
+        frames_.start();
+        qApp->installEventFilter(this);
+    }
+    table_.update();
+}
+
+std::vector<MovingTile> TableMotion::Now() const {
+    std::vector<MovingTile> now;
+    const qint64 t = clock_();
+    for (const Running& r : running_) {
+        const double progress = static_cast<double>(t - r.start - r.movement.delay) / r.movement.duration;
+        if (progress < 1.0) now.push_back({r.movement, progress});
+    }
+    return now;
+}
+
+void TableMotion::Tick() {
+    const qint64 t = clock_();
+    const auto over = [t](const Running& r) { return t - r.start >= r.movement.End(); };
+    const bool laid = std::any_of(running_.begin(), running_.end(),
+                                  [&over](const Running& r) { return r.movement.kind == MoveKind::Lay && over(r); });
+    std::erase_if(running_, over);
+    table_.update();
+    if (laid) emit Landed();
+    if (running_.empty()) Stop();
+}
+
+void TableMotion::Finish() {
+    if (running_.empty()) return;
+    const bool laid = std::any_of(running_.begin(), running_.end(),
+                                  [](const Running& r) { return r.movement.kind == MoveKind::Lay; });
+    running_.clear();
+    table_.update();
+    if (laid) emit Landed();
+    Stop();
+}
+
+void TableMotion::Stop() {
+    frames_.stop();
+    qApp->removeEventFilter(this);
+    emit Ended();
+}
+
+void TableMotion::PlayOut() {
+    if (running_.empty()) return;
+    QEventLoop loop;
+    connect(this, &TableMotion::Ended, &loop, &QEventLoop::quit);
+    swallowInput_ = true;
+    loop.exec();
+    swallowInput_ = false;
+}
+
+bool TableMotion::eventFilter(QObject* /*watched*/, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (IsInput(type)) Finish();
+    if (swallowInput_ && IsHeldBack(type)) {
+        event->accept();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace corvanda::ui
