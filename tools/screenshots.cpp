@@ -65,6 +65,8 @@ private:
     void ShootDialogs(const QString& suffix, Language language);
     void ShootMessageBoxes(const QString& suffix, Language language);
     void ShootCoach(const QString& suffix, Language language);
+    void ShootMotion(const QString& suffix);
+    void SaveMidway(const QString& name, qint64 start);
     // Opens a window with `open`; once framed, the screen is saved as `name`, and the window closed.
     void Shoot(const QString& name, const std::function<void()>& open);
     void SaveFramed(QWidget& window, const QString& name);
@@ -76,6 +78,7 @@ private:
     std::unique_ptr<MainWindow> window_;
     int saved_ = 0;
     int failures_ = 0;
+    qint64 motionTime_ = 0;  // the table's movements' clock, driven here
 };
 
 void Camera::ShootAll(const char* language, qreal scale) {
@@ -95,6 +98,7 @@ void Camera::ShootAll(const char* language, qreal scale) {
     });
     ShootMessageBoxes(suffix, spoken);
     ShootCoach(suffix, spoken);
+    ShootMotion(suffix);
     window_->hide();
 }
 
@@ -118,6 +122,35 @@ void Camera::ShootCoach(const QString& suffix, Language language) {
         modal->close();
     });
     RunReview(game, window_->Scale(), window_.get());
+}
+
+// The table halfway through its movements, on a clock stopped there: the person's tile on its way to
+// the board, the computer's answer travelling face down out of its hand, a tile drawn sliding out
+// of the boneyard.
+void Camera::ShootMotion(const QString& suffix) {
+    Game& game = window_->GameState();
+    TableWidget& table = *window_->Table();
+    table.Motion().SetClock([this] { return motionTime_; });
+    if (!game.MaySuggest()) return Fail("motion-" + suffix, "it is not the person's turn");
+    qint64 start = motionTime_;
+    game.PlayAction(game.Suggest().actions.front().action);
+    SaveMidway("motion-lay-" + suffix, start);
+    start = motionTime_;
+    if (!QTest::qWaitFor([&game] { return game.AcceptsInput(); }, 5000)) return Fail("motion-" + suffix, "no answer");
+    SaveMidway("motion-answer-" + suffix, start);
+    start = motionTime_;
+    game.DrawButtonClick();
+    SaveMidway("motion-draw-" + suffix, start);
+    table.Motion().SetClock({});
+}
+
+// The window with every movement started at `start` halfway; the clock then runs them out.
+void Camera::SaveMidway(const QString& name, qint64 start) {
+    motionTime_ = start + 90;
+    window_->Table()->repaint();
+    SaveFramed(*window_, name);
+    motionTime_ = start + 1000;
+    window_->Table()->Motion().Tick();
 }
 
 // The main window on the deal, with the widest figures: every count at the 5000 the start-up

@@ -42,6 +42,5 @@ private:
 }  // namespace corvanda::ui
 
 extern "C" Q_DECL_EXPORT corvanda::ui::SoundPlayer* CorvandaMakeSoundPlayer() {
-    Q_INIT_RESOURCE(sounds);
     return new corvanda::ui::EffectPlayer;
 }

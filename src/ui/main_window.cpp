@@ -48,7 +48,7 @@ MainWindow::MainWindow(SettingsStore& store, RandomSource& random, QWidget* pare
     : QMainWindow(parent),
       store_(store),
       scale_(store),
-      shell_(*this, scale_, game_, timer1_, [this] { Refresh(); }),
+      shell_(*this, scale_, game_, timer1_, [this] { Refresh(); }, [this] { table_->Motion().PlayOut(); }),
       game_(store, shell_, random) {
     // Nothing in Qt's pixmap cache: the style's drawings of a button or a menu bar this size cost
     // microseconds to draw again, while a cache that holds anything sweeps itself every 30 s and

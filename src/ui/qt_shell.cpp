@@ -44,8 +44,13 @@ Answer ToAnswer(int button) {
 }  // namespace
 
 QtShell::QtShell(QWidget& window, const WindowScale& scale, Game& game, QTimer& timer1,
-                 std::function<void()> refresh)
-    : window_(window), scale_(scale), game_(game), timer1_(timer1), refresh_(std::move(refresh)) {}
+                 std::function<void()> refresh, std::function<void()> settle)
+    : window_(window),
+      scale_(scale),
+      game_(game),
+      timer1_(timer1),
+      refresh_(std::move(refresh)),
+      settle_(std::move(settle)) {}
 
 QtShell::~QtShell() = default;
 
@@ -77,6 +82,8 @@ Answer QtShell::Ask(std::string_view text, std::string_view title, Buttons butto
 
 void QtShell::ShowScoreSheet() {
     RepaintNow();
+    // The last tile lands and the computer's tiles turn up before the sheet covers the table.
+    settle_();
     if (!scoreSheet_) scoreSheet_ = new ScoreSheetDialog(game_, scale_, &window_);
     scoreSheet_->exec();
 }

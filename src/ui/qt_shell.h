@@ -21,7 +21,10 @@ public:
     // shell opens does so at the window's scale; refresh brings the window's state-showing parts
     // up to date, at every change the game reports and before a modal window covers the table;
     // timer1 is the window's one-shot 25 ms timer.
-    QtShell(QWidget& window, const WindowScale& scale, Game& game, QTimer& timer1, std::function<void()> refresh);
+    // `refresh` brings the windows up to the game's state; `settle` returns once the table's
+    // movements have played out.
+    QtShell(QWidget& window, const WindowScale& scale, Game& game, QTimer& timer1, std::function<void()> refresh,
+            std::function<void()> settle);
     ~QtShell() override;
 
     void ShowNotice(std::string_view text) override;
@@ -46,6 +49,7 @@ private:
     Game& game_;
     QTimer& timer1_;
     std::function<void()> refresh_;
+    std::function<void()> settle_;
     // Each created at its first showing, child of the window, then shown again and only ever
     // hidden: windows built anew would each leave their drawings in the style's pixmap cache.
     NoticeDialog* notice_ = nullptr;

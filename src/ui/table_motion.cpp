@@ -49,11 +49,36 @@ double Eased(double progress) {
     return curve.valueForProgress(std::clamp(progress, 0.0, 1.0));
 }
 
+namespace {
+constexpr double kTurnMiddle = 0.3;   // of the movement's time
+constexpr double kTurnHalfWidth = 0.15;
+}  // namespace
+
+QPointF CentreNow(const MovingTile& tile) {
+    const QPointF from = QRectF(tile.movement.from).center();
+    const QPointF to = QRectF(tile.movement.to).center();
+    return from + (to - from) * Eased(tile.progress);
+}
+
+double SquashNow(const MovingTile& tile) {
+    if (!tile.movement.turnsUp) return 1.0;
+    return std::clamp(std::abs(std::max(0.0, tile.progress) - kTurnMiddle) / kTurnHalfWidth, 0.05, 1.0);
+}
+
+bool ShowsBack(const MovingTile& tile) {
+    return tile.movement.faceDown || (tile.movement.turnsUp && tile.progress < kTurnMiddle);
+}
+
 TableMotion::TableMotion(QWidget& table) : QObject(&table), table_(table) {
     elapsed_.start();
-    clock_ = [this] { return elapsed_.elapsed(); };
+    SetClock({});
+    frames_.setParent(this);
     frames_.setTimerType(Qt::PreciseTimer);
     connect(&frames_, &QTimer::timeout, this, &TableMotion::Tick);
+}
+
+void TableMotion::SetClock(Clock clock) {
+    clock_ = clock ? std::move(clock) : Clock([this] { return elapsed_.elapsed(); });
 }
 
 void TableMotion::Start(const std::vector<Movement>& movements) {
@@ -106,7 +131,9 @@ void TableMotion::Finish() {
 
 void TableMotion::Stop() {
     frames_.stop();
-    qApp->removeEventFilter(this);
+    // While played out, input is held back until the wait is over: a key's press follows the
+    // shortcut check that ended the movements.
+    if (!swallowInput_) qApp->removeEventFilter(this);
     emit Ended();
 }
 
@@ -117,6 +144,7 @@ void TableMotion::PlayOut() {
     swallowInput_ = true;
     loop.exec();
     swallowInput_ = false;
+    qApp->removeEventFilter(this);
 }
 
 bool TableMotion::eventFilter(QObject* /*watched*/, QEvent* event) {

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointF>
 #include <QTimer>
 #include <functional>
 #include <vector>
@@ -30,8 +31,9 @@ public:
 
     explicit TableMotion(QWidget& table);
 
-    // The tests drive the movements' time; the table's frames still follow the timer.
-    void SetClock(Clock clock) { clock_ = std::move(clock); }
+    // The tests drive the movements' time (the table's frames still follow the timer); an empty
+    // clock puts back the real one.
+    void SetClock(Clock clock);
 
     // The movements start now, beside those still running; one that ends where a running one ends
     // takes its place.
@@ -73,5 +75,12 @@ private:
 
 // Ease-out: quick at the start, settling into place.
 double Eased(double progress);
+// Where a tile on its way has its centre now, in design pixels.
+QPointF CentreNow(const MovingTile& tile);
+// How wide a tile turning over shows now, from 1 (flat) down to its edge; 1 for one that does not
+// turn. It turns early on the way, so that it travels most of it showing its faces.
+double SquashNow(const MovingTile& tile);
+// It shows its back now.
+bool ShowsBack(const MovingTile& tile);
 
 }  // namespace corvanda::ui

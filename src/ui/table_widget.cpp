@@ -189,15 +189,10 @@ void TableWidget::paintEvent(QPaintEvent*) {
 // Each tile on its way over everything else, its centre gliding from where it set out to its place.
 void TableWidget::PaintMoving(QPainter& painter, const std::vector<MovingTile>& moving, qreal ratio) const {
     for (const MovingTile& tile : moving) {
-        const Movement& m = tile.movement;
-        const double t = std::max(0.0, tile.progress);
-        const QRectF from = Scaled(m.from);
-        const QRectF to = Scaled(m.to);
-        const QPointF centre = from.center() + (to.center() - from.center()) * Eased(t);
-        // A tile turning over narrows to its edge halfway and widens again showing its faces.
-        const qreal squash = m.turnsUp ? std::clamp(std::abs(t - 0.5) / 0.15, 0.05, 1.0) : 1.0;
-        if (m.faceDown || (m.turnsUp && t < 0.5))
-            painter.drawPixmap(Around(centre, from.size(), squash), art::FaceDown(ratio));
+        const QPointF centre = scale_.Transform().map(CentreNow(tile));
+        const qreal squash = SquashNow(tile);
+        if (ShowsBack(tile))
+            painter.drawPixmap(Around(centre, Scaled(tile.movement.from).size(), squash), art::FaceDown(ratio));
         else
             PaintMovingFaces(painter, tile, centre, squash, ratio);
     }
