@@ -78,6 +78,7 @@ TableMotion::TableMotion(QWidget& table) : QObject(&table), table_(table) {
 }
 
 void TableMotion::SetClock(Clock clock) {
+    Finish();  // their times were read from the clock going
     clock_ = clock ? std::move(clock) : Clock([this] { return elapsed_.elapsed(); });
 }
 
