@@ -5,6 +5,7 @@
 #include <QLoggingCategory>
 #include <QSoundEffect>
 #include <QUrl>
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -32,6 +33,11 @@ public:
         QSoundEffect& effect = *effects_[static_cast<std::size_t>(sound)];
         if (effect.status() == QSoundEffect::Error) return;
         effect.play();
+    }
+
+    int Ready() const override {
+        return static_cast<int>(std::count_if(effects_.begin(), effects_.end(),
+                                              [](const auto& e) { return e->status() == QSoundEffect::Ready; }));
     }
 
 private:

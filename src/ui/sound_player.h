@@ -12,6 +12,8 @@ class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
     virtual void Play(Sound sound) = 0;
+    // How many of the sounds are read and ready to play; the rest are still loading, or failed.
+    virtual int Ready() const = 0;
 };
 
 // The module's one exported function; the caller owns the player.

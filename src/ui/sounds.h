@@ -24,6 +24,8 @@ public:
     void Play(Sound sound);
     // The module is loaded (a sound was asked for with "Sonido" on) and gave a player.
     bool Loaded() const { return player_ != nullptr; }
+    // Sounds read and ready to play.
+    int Ready() const { return player_ ? player_->Ready() : 0; }
 
 private:
     void Load();

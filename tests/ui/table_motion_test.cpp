@@ -299,6 +299,8 @@ TEST(Sounds, LoadTheModuleOnlyAtTheFirstSoundWithSoundOn) {
     for (const Sound s : {Sound::Laid, Sound::Drawn, Sound::HandWon, Sound::HandLost}) sounds.Play(s);
     EXPECT_TRUE(sounds.Loaded());
     EXPECT_TRUE(MultimediaLoaded());
+    // The files made at build time are sounds Qt Multimedia reads.
+    EXPECT_TRUE(QTest::qWaitFor([&sounds] { return sounds.Ready() == 4; }, 5000)) << sounds.Ready() << " of 4 ready";
 }
 
 TEST(Sounds, AMissingModuleLeavesTheGameSilent) {
