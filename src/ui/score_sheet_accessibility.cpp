@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ui/child_events.h"
 #include "ui/scale_window.h"
 #include "ui/score_sheet_dialog.h"
 #include "ui/spoken_words.h"
@@ -27,6 +28,9 @@ QRect OnScreen(const ScoreSheetDialog& dialog, const QRect& design) {
 
 // Where the rows may stand: the table's own place.
 QRect RowsArea() { return ScoreSheetDialog::CellRect(0, 0).united(ScoreSheetDialog::CellRect(kSheetRows - 1, 1)); }
+
+// A cell's place among the table's children: row by row.
+int CellIndex(int row, int column) { return row * kColumns + column; }
 
 QString CellWords(int value, bool struck, Language lang) {
     const QString number = QString::number(value);
@@ -262,7 +266,7 @@ QAccessibleInterface* TableInterface::cellAt(int row, int column) const {
 int TableInterface::indexOfChild(const QAccessibleInterface* child) const {
     const auto* cell = dynamic_cast<const CellInterface*>(child);
     if (!cell || cell->Dialog() != Dialog() || !cell->isValid()) return -1;
-    return cell->rowIndex() * kColumns + cell->columnIndex();
+    return CellIndex(cell->rowIndex(), cell->columnIndex());
 }
 
 QAccessibleInterface* TableInterface::childAt(int x, int y) const {
@@ -330,7 +334,8 @@ void SheetInterface::Tell() {
     const int before = seen_.Rows();
     const int after = now.Rows();
     for (int row = before - 1; row >= after; --row) {
-        for (int column = kColumns - 1; column >= 0; --column) Send(Cell(row, column), QAccessible::ObjectDestroyed);
+        for (int column = kColumns - 1; column >= 0; --column)
+            TellChildRemoved(*Cell(row, column), CellIndex(row, column));
         seen_.sheetRows.pop_back();
         seen_.words.pop_back();
         for (int column = 0; column < kColumns; ++column) Forget(row, column);
@@ -340,7 +345,7 @@ void SheetInterface::Tell() {
     const Seen was = seen_;
     seen_ = std::move(now);
     for (int row = before; row < after; ++row)
-        for (int column = 0; column < kColumns; ++column) Send(Cell(row, column), QAccessible::ObjectCreated);
+        for (int column = 0; column < kColumns; ++column) TellChildAdded(*Cell(row, column), CellIndex(row, column));
     if (after > before) SendModelChange(QAccessibleTableModelChangeEvent::RowsInserted, before, after - 1);
 
     int firstChanged = -1;

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "ui/child_events.h"
 #include "ui/spoken_words.h"
 #include "ui/table_tree.h"
 #include "ui/table_widget.h"
@@ -115,9 +116,11 @@ public:
 private:
     TableWidget* Table() const { return static_cast<TableWidget*>(widget()); }
     int OwnCount() const { return static_cast<int>(Known().Of(tree::kRoot).size()); }
+    using Changes = std::array<std::vector<ChildChange>, kChanging.size()>;  // by the groups of kChanging
+
     void Send(int node, QAccessible::Event type) const;
-    void TellRemoved(const Seen& now);
-    void TellAdded(const Seen& before);
+    void TellRemoved(const Changes& changes);
+    void TellAdded(const Changes& changes);
     void TellChanged(const Seen& before);
 
     mutable std::array<QAccessible::Id, tree::kNodeCount> ids_{};  // made when first asked for, owned by Qt's cache
@@ -235,32 +238,24 @@ void TableInterface::Send(int node, QAccessible::Event type) const {
     QAccessible::updateAccessibility(&event);
 }
 
-// Each part that left is told while it still stands in its group; a new deal takes the whole
-// hand away, even the tiles dealt again.
-void TableInterface::TellRemoved(const Seen& now) {
-    const bool newDeal = now.deal != seen_.deal;
-    for (const int group : kChanging) {
-        const std::vector<int> before = seen_.Of(group);
-        for (const int node : before) {
-            const std::vector<int>& after = now.Of(group);
-            const bool stays = std::find(after.begin(), after.end(), node) != after.end();
-            if (stays && !(newDeal && group == tree::kHand)) continue;
-            Send(node, QAccessible::ObjectDestroyed);
-            std::vector<int>& known = seen_.Of(group);
-            known.erase(std::find(known.begin(), known.end(), node));
+// Each part that left is told while it still stands in its group, at its place there.
+void TableInterface::TellRemoved(const Changes& changes) {
+    for (std::size_t g = 0; g < kChanging.size(); ++g)
+        for (const ChildChange& change : changes[g]) {
+            if (change.added) continue;
+            TellChildRemoved(*Item(change.item), change.index);
+            std::vector<int>& known = seen_.Of(kChanging[g]);
+            known.erase(known.begin() + change.index);
         }
-    }
 }
 
-void TableInterface::TellAdded(const Seen& before) {
-    for (const int group : kChanging)
-        for (const int node : seen_.Of(group)) {
-            const std::vector<int>& was = before.Of(group);
-            const bool wasThere = std::find(was.begin(), was.end(), node) != was.end();
-            if (wasThere && !(before.deal != seen_.deal && group == tree::kHand)) continue;
-            Send(node, QAccessible::ObjectCreated);
+void TableInterface::TellAdded(const Changes& changes) {
+    for (const std::vector<ChildChange>& group : changes)
+        for (const ChildChange& change : group) {
+            if (!change.added) continue;
+            TellChildAdded(*Item(change.item), change.index);
             // A notice read out as it appears (a screen reader speaks a notification on showing).
-            if (tree::Role(node) == QAccessible::Notification) Send(node, QAccessible::ObjectShow);
+            if (tree::Role(change.item) == QAccessible::Notification) Send(change.item, QAccessible::ObjectShow);
         }
 }
 
@@ -278,12 +273,19 @@ void TableInterface::TellChanged(const Seen& before) {
     }
 }
 
+// A new deal takes the whole hand away, even the tiles dealt again.
 void TableInterface::Tell() {
     const Seen before = seen_;
     Seen now = Take(*Table());
-    TellRemoved(now);
+    Changes changes;
+    for (std::size_t g = 0; g < kChanging.size(); ++g) {
+        const int group = kChanging[g];
+        const bool newDeal = group == tree::kHand && now.deal != before.deal;
+        changes[g] = ChildChanges(before.Of(group), now.Of(group), newDeal);
+    }
+    TellRemoved(changes);
     seen_ = std::move(now);
-    TellAdded(before);
+    TellAdded(changes);
     TellChanged(before);
 }
 

@@ -15,7 +15,14 @@ NOTICES = ("Pido una ficha", "Paso", "Juego ahogado")
 STRUCK = "tachada"
 SHEET_HEADINGS = ["P1", "Com"]
 SHEET_ROWS = 10  # then the sheet scrolls
-events = []  # (type, source name, source role, any_data name, any_data role)
+# (type, source name, source role, any_data name, any_data role, detail1, source path, any_data path)
+events = []
+
+
+def path_of(obj):
+    """An object's address in its application: known without asking the application, so also
+    for a child that has just left."""
+    return getattr(obj, "path", "") or ""
 
 
 def on_event(event):
@@ -25,7 +32,8 @@ def on_event(event):
         except Exception:
             return "", ""
     any_data = event.any_data if isinstance(event.any_data, pyatspi.Accessible) else None
-    events.append((event.type, *describe(event.source), *(describe(any_data) if any_data else ("", ""))))
+    events.append((event.type, *describe(event.source), *(describe(any_data) if any_data else ("", "")),
+                   event.detail1, path_of(event.source), path_of(any_data)))
 
 
 def pump(seconds=0.05):
@@ -74,6 +82,59 @@ def outline(obj, depth=4):
     return said
 
 
+class ChildrenCopy:
+    """A reader's own copy of one parent's children, kept from the parent's children-changed
+    events as a reader that caches the tree keeps it. Each event's index must name the child it
+    tells of: a removal the child that stood there, an arrival a place in the list; and the copy
+    must come out as the children read the next time they are read."""
+
+    def __init__(self, what):
+        self.what = what
+        self.parent = None  # the parent's path; None until first read
+        self.paths = []
+        self.read = 0  # the events taken in so far
+        self.removals = 0  # removals checked against the copy
+
+    def follow(self, parent, check):
+        """Takes in the events since the last reading, reads the children again and returns them."""
+        pump(0)
+        start = len(events)
+        now = children(parent)
+        pump(0)  # what the game said before it answered is all in now
+        end = len(events)
+        if path_of(parent) == self.parent:
+            faults = self.take_in(events[self.read:end])
+            check(not faults, "%s: the children-changed events name the children they tell of (%d faults, first: %s)"
+                  % (self.what, len(faults), faults[:1]))
+            check(self.paths == [path_of(c) for c in now], "%s: the copy kept from the events is the children read"
+                  " (%s, read %s)" % (self.what, self.paths, [path_of(c) for c in now]))
+        # Children that changed while they were being read may or may not be in what was read:
+        # the copy starts again at the next reading.
+        moved = any(e[6] == path_of(parent) and e[0].startswith("object:children-changed:") for e in events[start:end])
+        self.parent = None if moved else path_of(parent)
+        self.paths, self.read = [path_of(c) for c in now], end
+        return now
+
+    def take_in(self, heard):
+        faults = []
+        for e in heard:
+            if e[6] != self.parent or not e[0].startswith("object:children-changed:"):
+                continue
+            index, child = e[5], e[7]
+            if e[0].endswith(":remove"):
+                self.removals += 1
+                if not (0 <= index < len(self.paths) and self.paths[index] == child):
+                    faults.append("removal at %d of %s, the copy holds it at %s" % (
+                        index, child, self.paths.index(child) if child in self.paths else None))
+                if child in self.paths:
+                    self.paths.remove(child)
+            elif e[0].endswith(":add"):
+                if not 0 <= index <= len(self.paths):
+                    faults.append("arrival at %d of %s in a copy of %d" % (index, child, len(self.paths)))
+                self.paths.insert(max(0, min(index, len(self.paths))), child)
+        return faults
+
+
 class Player:
     def __init__(self):
         self.failures = []
@@ -87,6 +148,11 @@ class Player:
         self.app = None
         self._table = None
         self._hand = None
+        self._board = None
+        self.hand_copy = ChildrenCopy("the hand")
+        self.sheet_copy = ChildrenCopy("the score sheet's table")
+        self.table_copy = ChildrenCopy("the table")
+        self.board_copy = ChildrenCopy("the board")
         for _ in range(200):
             pump(0.05)
             desktop = pyatspi.Registry.getDesktop(0)
@@ -111,6 +177,11 @@ class Player:
         if self._hand is None:
             self._hand = find(self.table(), "list", "Tu mano")
         return self._hand
+
+    def board(self):
+        if self._board is None:
+            self._board = find(self.table(), "panel", "Tablero", 0)
+        return self._board
 
     def open_dialog(self):
         for window in children(self.app):
@@ -155,7 +226,7 @@ class Player:
         self.check(descriptions == SHEET_HEADINGS, "the sheet's columns are described as %s (%s)"
                    % (SHEET_HEADINGS, descriptions))
         names = [[grid.getAccessibleAt(r, c).name for c in range(columns)] for r in range(rows)]
-        cells = children(table)
+        cells = self.sheet_copy.follow(table, self.check)
         self.check(len(cells) == rows * columns,
                    "the sheet's table holds its %d cells (%d)" % (rows * columns, len(cells)))
         for index, cell in enumerate(cells):
@@ -322,7 +393,9 @@ class Player:
         self.check([t.name for t in children(self.hand())] == names, "Cancel played nothing")
 
     def move(self):
-        tiles = children(self.hand())
+        self.table_copy.follow(self.table(), self.check)
+        self.board_copy.follow(self.board(), self.check)
+        tiles = self.hand_copy.follow(self.hand(), self.check)
         names = [t.name for t in tiles]
         playable = [i for i, t in enumerate(tiles) if t.description == CAN_PLAY]
         start = len(events)
@@ -348,6 +421,9 @@ class Player:
         removed = [e for e in events[start:] if e[0] == "object:children-changed:remove" and e[2] == "list"]
         self.check(removed or len(names) == 1,
                    "the tile laid (%s) was heard leaving the hand" % names[target])
+        self.check(len(names) == 1 or [(e[5], e[7]) for e in removed[:1]] == [(target, path_of(tiles[target]))],
+                   "the tile laid (%s) left the hand from its place %d (%s)"
+                   % (names[target], target, [(e[5], e[7]) for e in removed[:1]]))
         low, high = names[target].split("-")
         self.check(low == high or self.heard_since(start, "object:property-change:accessible-name", "Extremo"),
                    "an open end was heard changing after %s" % names[target])
@@ -398,5 +474,10 @@ def play_match():
         print("review: " + " | ".join(moves))
     for rows in player.hints:
         print("hint: " + " | ".join(rows))
-    print("computer moves heard: %d; events: %d" % (computer_moves, len(events)))
+    removals = [e for e in events if e[0] == "object:children-changed:remove"]
+    unplaced = [e for e in removals if e[5] < 0]
+    player.check(removals and not unplaced, "every child that left was told with its index (%d of %d without)"
+                 % (len(unplaced), len(removals)))
+    print("computer moves heard: %d; events: %d; removals: %d, of them checked against a reader's copy: %d"
+          % (computer_moves, len(events), len(removals), sum(c.removals for c in (player.hand_copy, player.sheet_copy, player.table_copy, player.board_copy))))
     return player.failures
