@@ -162,6 +162,7 @@ SceneChange ChangeBetween(const TableScene& before, const TableScene& after, std
     if (before.deal < 0) return change;
     change.chime = ChimeBetween(before, after);
     if (after.deal != before.deal) {
+        change.anew = true;
         // When the computer leads, its first tile is down before the new hand is first painted:
         // it comes from the end of its hand.
         if (after.lastComputer != kNoCell && after.lastComputer + 1 <= Cell{static_cast<int>(after.cells.size()) - 1}) {
@@ -171,7 +172,10 @@ SceneChange ChangeBetween(const TableScene& before, const TableScene& after, std
         }
         return change;
     }
-    if (after.cells.size() < before.cells.size() || after.drawn < before.drawn) return change;  // taken back
+    if (after.cells.size() < before.cells.size() || after.drawn < before.drawn) {  // taken back
+        change.anew = true;
+        return change;
+    }
     AddLays(before, after, dropped, change);
     AddHandMoves(before, after, change);
     if (!before.revealed && after.revealed) AddReveal(after, change);

@@ -66,6 +66,7 @@ TableScene SceneOf(const Game& game);
 enum class Chime : std::uint8_t { None, HandWon, HandLost };
 
 struct SceneChange {
+    bool anew = false;  // a new hand, or tiles taken back: nothing on its way belongs to it
     std::vector<Movement> movements;
     int laid = 0;   // tiles laid on the board
     int drawn = 0;  // tiles drawn from the boneyard

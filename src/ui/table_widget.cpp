@@ -128,6 +128,7 @@ void TableWidget::Follow() {
     dropped_.reset();
     scene_ = std::move(now);
     const bool animate = AnimationsOn(game_.Store());
+    if (change.anew) motion_->Finish();
     if (animate) motion_->Start(change.movements);
     PlaySounds(change, animate && HasLay(change));
 }

@@ -203,6 +203,23 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   [](MainWindow& w) { return w.GameState().HandsDealt() == 2; }}));
 
+// In practice the computer lays its last tile and the next hand is dealt at once: the person's
+// tile still on its way belonged to the hand gone, and nothing of it may stay on the new table.
+TEST_F(TableMotionTest, ANewHandEndsTheMovementsOfTheLastOne) {
+    StartMoving(kDeal);
+    SetMatchActive(game(), false);
+    SetHand(game(), Seat::Computer, corvanda::testing::MakeHand({{2, 6}}));  // fits the right end
+    table().Refresh();
+    LayByKeyboard();
+    ASSERT_TRUE(OnlyMoving(MoveKind::Lay));
+    AnswerComputer();
+    ASSERT_EQ(game().HandsDealt(), 2);
+    for (const MovingTile& tile : table().Motion().Now()) {
+        EXPECT_EQ(tile.movement.kind, MoveKind::Lay);
+        EXPECT_EQ(tile.movement.cell, game().LastComputerCells()[0]) << "only the new hand's lead may move";
+    }
+}
+
 TEST_F(TableMotionTest, NothingMovesWithAnimationsOff) {
     store.Write(section::Options, key::Animations, "0");
     StartMoving({7});
