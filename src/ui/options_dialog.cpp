@@ -108,7 +108,7 @@ void OptionsDialog::BuildControls() {
     // free row beside OK and Cancel.
     check3_ = Make<QCheckBox>(this, "Check3", {16, 196, 64, 17});
     check4_ = Make<QCheckBox>(this, "Check4", {84, 196, 112, 17});
-    check5_ = Make<QCheckBox>(this, "Check5", {200, 196, 104, 17});
+    check5_ = Make<QCheckBox>(this, "Check5", {184, 196, 120, 17});
 
     command1_[1] = MakeButton(this, {.name = "Command1_1", .place = {312, 192, 73, 25}, .isDefault = true},
                               &OptionsDialog::OkClick);

@@ -302,7 +302,7 @@ const std::vector<Control> kControls = {
     {"Command2_1", {72, 56, 13, 13}, "+", "+"},
     {"Label1_1", {96, 56, 121, 17}, "fichas en el pozo", "pieces to take"},
     {"Check4", {84, 196, 112, 17}, "Animaciones", "Animations"},
-    {"Check5", {200, 196, 104, 17}, "Sonido", "Sound"},
+    {"Check5", {184, 196, 120, 17}, "Sonido", "Sound"},
     {"Command1_1", {312, 192, 73, 25}, "Aceptar", "O.K."},
     {"Command1_0", {392, 192, 73, 25}, "Cancelar", "Cancel"},
 };
