@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPixmapCache>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -34,6 +35,14 @@ constexpr std::string_view kHeightKey = "F1H";
 constexpr std::string_view kMaximisedKey = "F1Max";
 constexpr std::array<int, 3> kSizePercents = {100, 150, 200};
 constexpr int kFitItem = 3;
+
+// The window manager's borders round the window, as Qt knows them.
+QMargins Borders(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
 
 QAction* AddItem(QMenu* menu, const char* name, const QKeySequence& shortcut = {}) {
     QAction* action = menu->addAction(QString());
@@ -143,6 +152,7 @@ void MainWindow::Start() {
     ShowAtScale(std::min(scale_.StoredPercent(), FitPercent()) / 100.0);
     RestoreOwnSize();
     PlaceFromStore(*this, store_, kTopKey, kLeftKey);
+    normalCorner_ = pos();  // a window shown maximised at once has no move in the normal state
     game_.LoadStyleFaces(StoredTileStyle(store_));
     if (store_.ReadNumber(section::Forms, kMaximisedKey, 0.0) == 1.0) {
         showMaximized();
@@ -188,12 +198,25 @@ void MainWindow::Recaption() {
     Refresh();
 }
 
-void MainWindow::ShowAtScale(qreal factor) {
-    if (isMaximized() || isFullScreen()) showNormal();
+void MainWindow::ShowAtScale(qreal factor, bool centred) {
+    const bool restoring = isMaximized() || isFullScreen();
+    const QMargins borders = NormalBorders();
+    if (restoring) showNormal();
     const QSize client = TableScale::ClientSize(factor);
     // The menu bar keeps its size; it may take more than a line on a narrow window.
     const int bar = menuBar()->heightForWidth(client.width());
     resize(client.width(), client.height() + (bar > 0 ? bar : menuBar()->sizeHint().height()));
+    if (restoring) {
+        // Qt asks for the new size with the client area where the maximised frame held it, and
+        // the frame given back round it has the borders that one lacked, a pixel past the edge of
+        // the screen; and until the window manager has answered, Qt still reckons by that frame.
+        // So the frame is put by its corner, which the window manager takes as it is, reckoned
+        // by the borders it will have.
+        const QRect outer(normalCorner_, size().grownBy(borders));
+        windowHandle()->setFramePosition(centred ? CentredCorner(*this, outer.size()) : NearestOnScreen(outer));
+    } else if (centred) {
+        CentreOnScreen(*this);
+    }
     CheckSize();
 }
 
@@ -201,17 +224,19 @@ int MainWindow::FitPercent() const {
     const QScreen* on = screen();
     if (on == nullptr) return kMinScalePercent;
     const QRect free = on->availableGeometry();
-    const QSize frame = frameGeometry().size() - geometry().size();
+    const QMargins frame = NormalBorders();
     const int bar = menuBar()->sizeHint().height();
-    const qreal across = qreal(free.width() - frame.width()) / kClientWidth;
-    const qreal down = qreal(free.height() - frame.height() - bar) / kClientHeight;
+    const qreal across = qreal(free.width() - frame.left() - frame.right()) / kClientWidth;
+    const qreal down = qreal(free.height() - frame.top() - frame.bottom() - bar) / kClientHeight;
     const int percent = static_cast<int>(std::floor(100 * std::min(across, down)));
     return std::clamp(percent, kMinScalePercent, kMaxScalePercent);
 }
 
-void MainWindow::FitToScreen() {
-    ShowAtScale(FitPercent() / 100.0);
-    CentreOnScreen(*this);
+void MainWindow::FitToScreen() { ShowAtScale(FitPercent() / 100.0, true); }
+
+QMargins MainWindow::NormalBorders() const {
+    const bool normal = !isMaximized() && !isFullScreen();
+    return normal || normalBorders_.isNull() ? Borders(*this) : normalBorders_;
 }
 
 // The check is on the size the table has now: a percentage, or the fit when the window was fitted
@@ -228,11 +253,13 @@ void MainWindow::CheckSize() {
 
 void MainWindow::Centre() { CentreOnScreen(*this); }
 
-// The frame's corner in the normal state, kept for a window closed maximised: a maximised frame
-// loses its borders, so the corner cannot be worked out from the frame it has then.
+// The frame's corner and borders in the normal state, kept for a window closed or sized again
+// maximised: a maximised frame loses its borders, so neither can be worked out from it then.
 void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    if (!isMaximized() && !isFullScreen() && !isMinimized()) normalCorner_ = pos();
+    if (isMaximized() || isFullScreen() || isMinimized()) return;
+    normalCorner_ = pos();
+    normalBorders_ = Borders(*this);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

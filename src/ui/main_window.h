@@ -46,12 +46,16 @@ private:
     void BuildSizeMenu();
     void Recaption();
     // The window sized so that the table is at `factor` of its design size, out of a maximised or
-    // full-screen state first; the size menu's checks follow.
-    void ShowAtScale(qreal factor);
+    // full-screen state first, back where it stood before, or centred on the screen; the size
+    // menu's checks follow.
+    void ShowAtScale(qreal factor, bool centred = false);
     void FitToScreen();
     // The largest whole percentage at which the window, frame and menu bar included, fits the free
     // area of its screen.
     int FitPercent() const;
+    // The window manager's borders round the window in its normal state: while it is maximised,
+    // those it had before (those it has, for a window never shown otherwise).
+    QMargins NormalBorders() const;
     void CheckSize();
     void Centre();
     void RestoreOwnSize();
@@ -66,6 +70,7 @@ private:
     Game game_;
     TableWidget* table_ = nullptr;
     QPoint normalCorner_;
+    QMargins normalBorders_;
 
     QMenu* menuGame_ = nullptr;
     QMenu* menuNew_ = nullptr;

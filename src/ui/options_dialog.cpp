@@ -50,17 +50,14 @@ W* Make(QWidget* parent, const QString& name, QRect place) {
 }
 
 // The captions were sized for a narrower system font than the sans serif found here; a caption
-// that would be cut off at the edge of its box is set a little narrower instead. The box is
-// already at the window's scale, and the caption is fitted at it.
+// that would be cut off at the edge of its box is set tighter instead, in the face and size of
+// the captions around it. The box is already at the window's scale, and the caption is fitted
+// at it, in the room the box leaves beside its indicator.
 void FitCaption(QAbstractButton* button, qreal scale) {
-    QFont font = ScaledFont(DialogFont(), scale);
+    const QFont font = ScaledFont(DialogFont(), scale);
     button->setFont(font);
-    const int excess = button->sizeHint().width() - button->width();
-    if (excess <= 0) return;
-    const int textWidth = QFontMetrics(font).horizontalAdvance(button->text());
-    if (textWidth <= excess) return;
-    font.setStretch(std::max<int>(QFont::UltraCondensed, 100 * (textWidth - excess) / textWidth));
-    button->setFont(font);
+    const int beside = button->sizeHint().width() - QFontMetrics(font).horizontalAdvance(button->text());
+    button->setFont(FittedFont(font, button->text(), button->width() - beside, scale));
 }
 
 QString Indexed(const char* name, int index) { return QString("%1_%2").arg(name).arg(index); }
@@ -97,7 +94,8 @@ void OptionsDialog::BuildControls() {
     check2_ = Make<QCheckBox>(general, "Check2", {8, 40, 209, 17});
     label1_[0] = Make<QLabel>(general, "Label1_0", {8, 56, 33, 17});
     label2_ = Make<QLabel>(general, "Label2", {57, 56, 17, 17});
-    label2_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // Centred in its height, as the captions beside it are, so that it stands on their line.
+    label2_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     label1_[1] = Make<QLabel>(general, "Label1_1", {96, 56, 121, 17});
     // Made after the count, so that the buttons lie above the pixel it overlaps on each side.
     command2_[0] = Make<QPushButton>(general, "Command2_0", {45, 56, 13, 13});

@@ -1,6 +1,7 @@
 #include "ui/scale_window.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QLayout>
 #include <QProxyStyle>
 #include <QVariant>
@@ -117,6 +118,22 @@ QFont ScaledFont(QFont design, qreal scale) {
     else
         design.setPointSizeF(design.pointSizeF() * scale);
     return design;
+}
+
+QFont FittedFont(QFont font, const QString& text, qreal room, qreal scale) {
+    const auto width = [&font, &text] { return QFontMetricsF(font).horizontalAdvance(text); };
+    const qreal over = width() - room;
+    if (over <= 0 || text.isEmpty()) return font;
+    // Qt keeps the spacing in 64ths of a pixel, cutting off the rest, so it is rounded up to them.
+    const qreal each = std::ceil(over / static_cast<qreal>(text.size()) * 64) / 64;
+    const qreal closer = std::min(each, kTightestLetterSpacing * scale);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -closer);
+    if (width() <= room) return font;
+    // The spacing does not narrow with the letters, so the first guess may be a little wide.
+    int stretch = std::clamp(static_cast<int>(100 * room / width()), int(QFont::UltraCondensed), 100);
+    font.setStretch(stretch);
+    while (width() > room && stretch > QFont::UltraCondensed) font.setStretch(--stretch);
+    return font;
 }
 
 void ScaleWindow(QWidget& window, qreal scale) {

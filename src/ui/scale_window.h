@@ -46,4 +46,14 @@ qreal PaintAtScale(QPainter& painter, const QWidget& widget, qreal scale);
 // A design font at a scale (pixel or point size, whichever it is given in).
 QFont ScaledFont(QFont design, qreal scale);
 
+// The most, in pixels at the design size, that a text's letters are drawn closer together to fit
+// its room: little enough that they keep the look of the same text left as it is.
+inline constexpr qreal kTightestLetterSpacing = 0.3;
+
+// The font, at `scale`, in which `text` is at most `room` pixels wide: `font` itself when it
+// fits; else its letters drawn closer, by up to kTightestLetterSpacing times the scale each, and
+// only for what that cannot take, narrower. Its size, and so the text's height and baseline, stay
+// those of `font`: the text keeps the look and the line of the texts around it.
+QFont FittedFont(QFont font, const QString& text, qreal room, qreal scale);
+
 }  // namespace corvanda::ui

@@ -1,6 +1,5 @@
 #include "ui/statistics_dialog.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 #include "core/settings.h"
@@ -30,18 +29,14 @@ constexpr int kTotalCellWidth = 63;
 constexpr std::array<int, kStatColumns> kCellNames = {0, 1, 2, 4, 3};
 
 // A figure keeps a pixel of the window's grey between it and each grid line; one too wide for
-// its cell in the dialog font (a total of thousands with its share) is set smaller until it fits.
+// its cell in the dialog font (a total of thousands with its share) is set tighter and narrower,
+// never smaller: a smaller font would stand shorter and higher than the figures beside it.
 constexpr int kFigureGap = 2;
-constexpr int kSmallestFigurePixels = 6;
 
 // The cell is already at the window's scale; the font and the gap are fitted at it.
 void FitFigure(QLabel* cell, qreal scale) {
-    QFont font = ScaledFont(DialogFont(), scale);
     const int room = cell->width() - 2 * qRound(kFigureGap * scale);
-    const int smallest = qRound(kSmallestFigurePixels * scale);
-    while (font.pixelSize() > smallest && QFontMetrics(font).horizontalAdvance(cell->text()) > room)
-        font.setPixelSize(font.pixelSize() - 1);
-    cell->setFont(font);
+    cell->setFont(FittedFont(ScaledFont(DialogFont(), scale), cell->text(), room, scale));
 }
 
 constexpr std::array<Text, kStatRows> kRowHeads = {Text::StatsPlayed, Text::StatsWins, Text::StatsLosses};

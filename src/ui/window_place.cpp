@@ -43,15 +43,7 @@ QMargins LikelyFrame(const QWidget& window) {
 
 QSize OuterSize(const QWidget& window) { return window.size().grownBy(LikelyFrame(window)); }
 
-QPoint CentredPlace(const QWidget& window) {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen->availableGeometry();
-    const QSize outer = OuterSize(window);
-    // On a screen smaller than the window the top-left corner stays on the free area, so that
-    // the title bar and the menu bar can still be reached.
-    return {std::max(area.x(), area.x() + (area.width() - outer.width()) / 2),
-            std::max(area.y(), area.y() + (area.height() - outer.height()) / 2)};
-}
+QPoint CentredPlace(const QWidget& window) { return CentredCorner(window, OuterSize(window)); }
 
 // The screen most of a frame at `frame` would stand on, or null when it would stand on none.
 const QScreen* ScreenUnder(const QRect& frame) {
@@ -88,10 +80,9 @@ QPoint NearestOnArea(QPoint wanted, QSize outer, const QRect& area) {
 // Where the window goes for a stored corner: as near it as keeps the window on the free area of
 // the screen it would stand on; nothing when it would stand on no screen (one that is gone).
 std::optional<QPoint> ShownPlace(const QWidget& window, QPoint stored) {
-    const QSize outer = OuterSize(window);
-    const QScreen* screen = ScreenUnder(QRect(stored, outer));
-    if (!screen) return std::nullopt;
-    return NearestOnArea(stored, outer, screen->availableGeometry());
+    const QRect frame(stored, OuterSize(window));
+    if (!ScreenUnder(frame)) return std::nullopt;
+    return NearestOnScreen(frame);
 }
 
 // Puts the frame's corner at `corner`. Before the window is made, move() asks the window manager
@@ -152,6 +143,9 @@ protected:
 
 private:
     void Follow() {
+        // A maximised window stands where the window manager puts it; a move would take it out
+        // of that state in Qt's eyes alone.
+        if (window_.isMaximized() || window_.isFullScreen()) return;
         const QMargins frame = OwnFrame(window_);
         if (frame.isNull() || frame == reckonedBy_) return;
         reckonedBy_ = frame;
@@ -191,6 +185,15 @@ QPoint BesidePlace(const QWidget& window, const QWidget& main) {
 
 }  // namespace
 
+QPoint CentredCorner(const QWidget& window, QSize outer) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    // On a screen smaller than the window the top-left corner stays on the free area, so that
+    // the title bar and the menu bar can still be reached.
+    return {std::max(area.x(), area.x() + (area.width() - outer.width()) / 2),
+            std::max(area.y(), area.y() + (area.height() - outer.height()) / 2)};
+}
+
 void CentreOnScreen(QWidget& window) { PlaceByFrame(window, CentredPlace); }
 
 void PlaceBeside(QWidget& window, const QWidget& main) {
@@ -211,6 +214,11 @@ bool PlaceFromStore(QWidget& window, const SettingsStore& store, std::string_vie
     }
     CentreOnScreen(window);
     return false;
+}
+
+QPoint NearestOnScreen(const QRect& frame) {
+    const QScreen* screen = ScreenUnder(frame);
+    return screen ? NearestOnArea(frame.topLeft(), frame.size(), screen->availableGeometry()) : frame.topLeft();
 }
 
 // pos() is the frame's corner, as move() takes it.

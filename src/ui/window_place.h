@@ -14,6 +14,10 @@ inline constexpr int kTwipsPerPixel = 15;
 // top-left corner on that area.
 void CentreOnScreen(QWidget& window);
 
+// The corner at which a frame `outer` in size is centred on the free area of the window's screen,
+// as CentreOnScreen puts it.
+QPoint CentredCorner(const QWidget& window, QSize outer);
+
 // Puts the window beside `main` where the screen has room for all of it, below first, so that
 // what it speaks of on `main` stays in sight; else over the top of `main`'s client area.
 void PlaceBeside(QWidget& window, const QWidget& main);
@@ -24,6 +28,11 @@ void PlaceBeside(QWidget& window, const QWidget& main);
 // on the area to take hold of it. When either cannot be read as a 16-bit whole number, or the
 // window would stand on no screen (one that is gone), centres it instead and gives false.
 bool PlaceFromStore(QWidget& window, const SettingsStore& store, std::string_view topKey, std::string_view leftKey);
+
+// The corner nearest that of `frame` at which the whole frame lies on the free area of the screen
+// it would stand on; along a side that the frame is longer than that area, its corner and enough
+// of its title bar to take hold of. Its own corner when it would stand on no screen.
+QPoint NearestOnScreen(const QRect& frame);
 
 // Stores the window's outer top and left.
 void StorePlace(const QWidget& window, SettingsStore& store, std::string_view topKey, std::string_view leftKey);

@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                               Icon::Exclamation}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// ---- Statistics figures inside their cells.
+// ---- Statistics figures inside their cells, in the size and on the line of the others.
 
 // The widest figures the stored counts give: each count is at most 5000 once the store has been
 // checked at start-up, so a total of 40000 with its share; and a thousand alone.
@@ -202,6 +202,12 @@ TEST_P(StatisticsFigures, ClearOfTheGridLinesAndWhole) {
                 EXPECT_GT(ink.front(), strip.left()) << what << " touches the line on its left";
                 EXPECT_LT(ink.back(), strip.right()) << what << " touches the line on its right";
                 EXPECT_LE(cell->fontMetrics().horizontalAdvance(cell->text()), cell->width()) << what << " is cut";
+                // In the size of the figures beside it, on their line: set smaller, a figure
+                // would stand higher and shorter than they do.
+                const QLabel* first = dialog->ValueCell(0, r);
+                EXPECT_EQ(cell->font().pixelSize(), first->font().pixelSize()) << what << " is set smaller";
+                EXPECT_EQ(cell->y() + cell->fontMetrics().ascent(), first->y() + first->fontMetrics().ascent())
+                    << what << " is off the line";
             }
         dialog->findChild<QPushButton*>("Command1")->click();
     });

@@ -5,6 +5,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
+#include <string>
 
 #include "core/places.h"
 #include "desktop.h"
@@ -78,6 +80,53 @@ TEST_F(WindowSizeTest, FitToScreenFitsTheFrameAndCentresIt) {
     EXPECT_EQ(game().PlayerHand().Count(), 6);
 }
 
+// A size chosen from the size menu while the window is maximised brings it back to its normal
+// state at that size, where it stood before, or as near as keeps the whole frame on the free area:
+// the frame regains the borders that maximising took, and they must not push it past an edge.
+struct FromMaximisedCase {
+    const char* name;
+    const char* size;  // the size menu's item
+    int percent;
+    bool startMaximised;  // as it was closed, rather than maximised by the person
+    std::optional<QPoint> frame;  // nothing: centred, as a fit to the screen is
+};
+
+class SizeFromMaximised : public WindowSizeTest, public ::testing::WithParamInterface<FromMaximisedCase> {};
+
+TEST_P(SizeFromMaximised, PutsTheWholeFrameBackOnTheScreen) {
+    const FromMaximisedCase& c = GetParam();
+    store.Write(section::Forms, "F1T", "3000");
+    store.Write(section::Forms, "F1L", "4500");
+    if (c.startMaximised) store.Write(section::Forms, "F1Max", "1");
+    Start();
+    if (!c.startMaximised) {
+        ASSERT_TRUE(WaitFramed(*window));
+        window->showMaximized();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMaximized() && WaitFramed(*window); }, 5000));
+    window->findChild<QAction*>(c.size)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isMaximized() && WaitFramed(*window); }, 5000));
+    const QRect frame = FrameOf(*window);
+    const std::string seen = std::to_string(frame.width()) + "x" + std::to_string(frame.height()) + " at " +
+                             std::to_string(frame.x()) + "," + std::to_string(frame.y());
+    EXPECT_TRUE(FreeArea().contains(frame)) << seen;
+    if (c.frame) EXPECT_EQ(frame.topLeft(), *c.frame) << seen;
+    else EXPECT_TRUE(CentredOnFreeArea(frame));
+    EXPECT_NEAR(table().Scale().Factor(), c.percent / 100.0, 0.005);
+    EXPECT_TRUE(window->findChild<QAction*>(c.size)->isChecked());
+}
+
+// Stored at 300,200 on the 1280 x 1024 screen: at 200 % the frame, 1260 wide, is drawn in from the
+// right edge.
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, SizeFromMaximised,
+    ::testing::Values(FromMaximisedCase{"At100", "Size_100", 100, false, QPoint(300, 200)},
+                      FromMaximisedCase{"At150", "Size_150", 150, false, QPoint(300, 200)},
+                      FromMaximisedCase{"At200", "Size_200", 200, false, QPoint(20, 200)},
+                      FromMaximisedCase{"Fitted", "Size_fit", 203, false, std::nullopt},
+                      FromMaximisedCase{"At100StartedMaximised", "Size_100", 100, true, QPoint(300, 200)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Closed at 150 % somewhere on the screen, the window opens again at that size and place.
 TEST_F(WindowSizeTest, ComesBackAtItsSizeAndPlace) {
     const QRect before = StartAt150();
@@ -110,6 +159,12 @@ TEST_F(WindowSizeTest, ClosedMaximisedComesBackMaximised) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMaximized() && WaitFramed(*window); }, 5000));
     EXPECT_GE(window->width(), FreeArea().width() - 10);
     ExpectTableFills();
+
+    // Closed maximised again, never shown otherwise, it keeps the normal place it came with.
+    AnswerYes();
+    window->close();
+    EXPECT_EQ(store.Read(section::Forms, "F1T"), std::to_string(normal.y() * kTwipsPerPixel));
+    EXPECT_EQ(store.Read(section::Forms, "F1L"), std::to_string(normal.x() * kTwipsPerPixel));
 }
 
 // A size made by hand, not one of the scale's, comes back as it was made.

@@ -3,6 +3,8 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QImage>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -353,6 +355,55 @@ TEST_P(OptionsLayout, EveryControlAtItsPlaceInTheStoredLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OptionsLayout, ::testing::Values(0, 1));
+
+// What the captions look like in each language, at the design size and at 200 %: every caption in
+// the face and size of the others, a long one set tighter rather than smaller or narrower, and the
+// reserve count on the line of the words beside it.
+struct CaptionLookCase {
+    const char* name;
+    int language;
+    qreal scale;
+};
+
+class OptionsCaptionLook : public OptionsTest, public ::testing::WithParamInterface<CaptionLookCase> {};
+
+// The first row of the label holding a clearly dark pixel, in the dialog as drawn.
+int InkTop(const QImage& drawn, const QLabel& label) {
+    const QRect area(label.mapTo(label.window(), QPoint(0, 0)), label.size());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(drawn.pixel(x, y)) < 96) return y;
+    return -1;
+}
+
+TEST_P(OptionsCaptionLook, OneFaceAndSizeAndOneLine) {
+    const CaptionLookCase& c = GetParam();
+    Begin(true, {{"Opciones/Idioma", std::to_string(c.language)}});
+    scale.SetFactor(c.scale);
+    OptionsDialog dialog(game, scale);
+    const QFont first = Button(dialog, "Check1")->font();
+    for (const char* name : {"Check1", "Check2", "Check3", "Option1_0", "Option1_2", "Option1_6", "Option2_2"}) {
+        SCOPED_TRACE(name);
+        const QFont font = Button(dialog, name)->font();
+        EXPECT_EQ(font.pixelSize(), first.pixelSize());
+        EXPECT_EQ(font.stretch(), first.stretch()) << "narrowed";
+        EXPECT_EQ(QFontInfo(font).family(), QFontInfo(first).family());
+        EXPECT_GE(font.letterSpacing(), -kTightestLetterSpacing * c.scale - 1e-6);
+        EXPECT_LE(Button(dialog, name)->sizeHint().width(), Button(dialog, name)->width()) << "caption cut off";
+    }
+    const QImage drawn = dialog.grab().toImage();
+    const auto* leave = dialog.findChild<QLabel*>("Label1_0");
+    const auto* count = dialog.findChild<QLabel*>("Label2");
+    // The round top of a figure may stand a pixel above the flat one of a capital.
+    EXPECT_NEAR(InkTop(drawn, *count), InkTop(drawn, *leave), 1)
+        << "the count is off the line of \"" << leave->text().toStdString() << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OptionsCaptionLook,
+                         ::testing::Values(CaptionLookCase{"Spanish", 0, 1.0}, CaptionLookCase{"English", 1, 1.0},
+                                           CaptionLookCase{"SpanishAt200", 0, 2.0},
+                                           CaptionLookCase{"EnglishAt200", 1, 2.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OptionsTest, FillingMarksNothingAndTheHintsBoxNeverDoes) {
     Begin(true, {{"Opciones/Helping", "1"}, {"Opciones/Ahogo", "1"}, {"Opciones/Pozo", "4"}});

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -202,6 +203,43 @@ TEST(ScaleWindowTest, ScalesFromTheDesignWhateverTheScaleBefore) {
     EXPECT_EQ(own->font().pixelSize(), 12);
     EXPECT_EQ(inFrame->font(), appFont);
 }
+
+// ---- A text fitted to a room too small for it keeps the size, and so the height and the line,
+// of its font: its letters come closer first, and only past that are they narrowed.
+struct FitCase {
+    const char* name;
+    const char* text;
+    qreal over;  // pixels the text is wider than its room in the dialog font at the scale
+    qreal scale;
+    bool narrowed;
+};
+
+class FittedText : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(FittedText, KeepsTheSizeAndFitsTheRoom) {
+    const FitCase& c = GetParam();
+    const QFont font = ScaledFont(DialogFont(), c.scale);
+    const QString text = QString::fromUtf8(c.text);
+    const qreal room = QFontMetricsF(font).horizontalAdvance(text) - c.over;
+    const QFont fitted = FittedFont(font, text, room, c.scale);
+    EXPECT_LE(QFontMetricsF(fitted).horizontalAdvance(text), room);
+    EXPECT_EQ(fitted.pixelSize(), font.pixelSize());
+    EXPECT_EQ(QFontMetrics(fitted).ascent(), QFontMetrics(font).ascent());
+    EXPECT_GE(fitted.letterSpacing(), -kTightestLetterSpacing * c.scale - 1e-6);
+    EXPECT_EQ(fitted.stretch() != font.stretch(), c.narrowed);
+    if (c.over <= 0) {
+        EXPECT_EQ(fitted, font);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, FittedText,
+    ::testing::Values(FitCase{"Fits", "Terminate immediately in blocked game", -1, 1.0, false},
+                      FitCase{"ALittleOver", "Terminate immediately in blocked game", 6, 1.0, false},
+                      FitCase{"ALittleOverAtTwice", "Terminate immediately in blocked game", 12, 2.0, false},
+                      FitCase{"FarOver", "30000 (100%)", 10, 1.0, true},
+                      FitCase{"FarOverAtTwice", "15000 (50%)", 12, 2.0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The windows the shell keeps: each showing at the scale of its moment, from the design.
 
