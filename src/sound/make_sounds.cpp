@@ -60,7 +60,12 @@ void Put(std::ofstream& out, std::uint32_t value, int bytes) {
     for (int b = 0; b < bytes; ++b) out.put(static_cast<char>((value >> (8 * b)) & 0xFF));
 }
 
-bool WriteWav(const std::string& path, const Samples& s) {
+// A short sound ends in a quarter second of silence: the audio stream behind Qt's effect is
+// stopped as soon as the sound's data runs out, before the device has played its last part.
+constexpr double kTail = 0.25;
+
+bool WriteWav(const std::string& path, Samples s) {
+    s.resize(s.size() + static_cast<std::size_t>(kTail * kRate), 0.0);
     std::ofstream out(path, std::ios::binary);
     const auto dataBytes = static_cast<std::uint32_t>(2 * s.size());
     out.write("RIFF", 4);
