@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -57,7 +58,7 @@ MainWindow::MainWindow(SettingsStore& store, RandomSource& random, QWidget* pare
     : QMainWindow(parent),
       store_(store),
       scale_(store),
-      shell_(*this, scale_, game_, timer1_, [this] { Refresh(); }, [this] { table_->Motion().PlayOut(); }),
+      shell_(*this, scale_, game_, timer1_, [this] { Refresh(); }, [this] { SettleTable(); }),
       game_(store, shell_, random) {
     // Nothing in Qt's pixmap cache: the style's drawings of a button or a menu bar this size cost
     // microseconds to draw again, while a cache that holds anything sweeps itself every 30 s and
@@ -306,6 +307,13 @@ void MainWindow::StoreShape() {
 }
 
 void MainWindow::NewGame(GameKind kind) { game_.NewGame(kind); }
+
+// The table's last movements play out before a window covers it. A screen reader's user hears the
+// window as soon as it would have opened without them: for them the movements only delay it, and
+// they carry on behind it.
+void MainWindow::SettleTable() {
+    if (!QAccessible::isActive()) table_->Motion().PlayOut();
+}
 
 void MainWindow::SwitchLanguage(Language language) {
     game_.SwitchLanguage(language);

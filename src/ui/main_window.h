@@ -60,6 +60,7 @@ private:
     void Centre();
     void RestoreOwnSize();
     void StoreShape();
+    void SettleTable();
     void NewGame(GameKind kind);
     void SwitchLanguage(Language language);
 
