@@ -97,6 +97,7 @@ private:
     void PaintHandFrames(QPainter& painter) const;
     void PaintSidePanel(QPainter& painter, qreal ratio) const;
     void PaintTotals(QPainter& painter) const;
+    static const QPixmap& CellPicture(const Game& game, CellFace face, qreal ratio);
     void PaintMoving(QPainter& painter, const std::vector<MovingTile>& moving, qreal ratio) const;
     void PaintMovingFaces(QPainter& painter, const MovingTile& tile, QPointF centre, qreal squash, qreal ratio) const;
     void PlaySounds(const SceneChange& change, bool animating);
@@ -105,7 +106,7 @@ private:
     void EndDrag();
     void OnDrawButton();
 
-    // Click and keyboard play (table_play.cpp).
+    // Click and keyboard play (table_play.cpp); the movements are in table_moves.cpp.
     bool AcceptsPlay() const;
     void Choose(Slot slot);
     void LetGo();
