@@ -13,6 +13,7 @@
 #include "startup_common.h"
 #include "ui/main_window.h"
 #include "ui/qt_settings_store.h"
+#include "ui/ui_style.h"
 
 int main(int argc, char** argv) {
     std::string settings;
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     // As the game's own main does.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
+    corvanda::ui::UseTheGameFace();
     milestones.Mark("app");
 
     QTemporaryDir folder;
