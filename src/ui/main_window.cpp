@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPixmapCache>
 #include <QScreen>
+#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -54,6 +55,10 @@ MainWindow::MainWindow(SettingsStore& store, RandomSource& random, QWidget* pare
     // microseconds to draw again, while a cache that holds anything sweeps itself every 30 s and
     // so wakes the game as it waits for the person, and keeps drawings for windows long gone.
     QPixmapCache::setCacheLimit(0);
+    // The pool's threads are kept once made. Qt's raster engine hands large fills to them (the
+    // table's pictures at 200 % and above), and so does the drawing ahead; a thread that expired
+    // after its 30 s would wake the game as it waits for the person.
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     // Set here once; the dialogs, children of this window, show the same icon.
@@ -144,6 +149,9 @@ void MainWindow::Start() {
     RestoreOwnSize();
     PlaceFromStore(*this, store_, kTopKey, kLeftKey);
     game_.LoadStyleFaces(StoredTileStyle(store_));
+    // Drawn on other threads while the window is made and shown, so that the first frame has
+    // its pictures waiting; at 200 % they take longer to draw than the rest of the start-up.
+    art::DrawTableAhead(game_.FaceStyle(), ShownPictureRatio());
     if (store_.ReadNumber(section::Forms, kMaximisedKey, 0.0) == 1.0) {
         showMaximized();
     } else {
@@ -195,6 +203,15 @@ void MainWindow::ShowAtScale(qreal factor) {
     const int bar = menuBar()->heightForWidth(client.width());
     resize(client.width(), client.height() + (bar > 0 ? bar : menuBar()->sizeHint().height()));
     CheckSize();
+}
+
+// The ratio the table will draw its pictures at once the window shows at the size it has now:
+// the screen's pixel ratio times the table's scale below the menu bar, worked out as the table
+// works it out. A maximised window's size is the window system's to give, so it may differ.
+qreal MainWindow::ShownPictureRatio() const {
+    const int bar = menuBar()->heightForWidth(width());
+    const QSize table = size() - QSize(0, bar > 0 ? bar : menuBar()->sizeHint().height());
+    return devicePixelRatioF() * TableScale(table).Factor();
 }
 
 int MainWindow::FitPercent() const {
