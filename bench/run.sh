@@ -6,7 +6,7 @@
 #   hands, and the engine on Google Benchmark.
 #   RUNS=N  start-up runs of each program (default 15)    ANSWERS=N  timed moves (default 150)
 #   IDLE=S  seconds of idle from the first frame (default 30)    HANDS=N  hands played (default 500)
-#   JOBS=N  build jobs (default 6: the machine is shared)
+#   JOBS=N  build jobs (default 6: the machine is shared)    PARTS="1 2"  only those parts
 #   BEFORE=DIR  the bench folder of an earlier build (DIR/startup_corvanda, DIR/move_answer): its
 #           start-ups join the alternation as "corvanda before", its answers alternate with these
 set -euo pipefail
@@ -16,6 +16,8 @@ ANSWERS=${ANSWERS:-150}
 IDLE=${IDLE:-30}
 HANDS=${HANDS:-500}
 JOBS=${JOBS:-6}
+PARTS=${PARTS:-1 2 3 4 5}
+part() { [[ " $PARTS " == *" $1 "* ]]; }
 BUILD=build/bench
 BIN=$BUILD/bench
 
@@ -77,6 +79,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 verdict() { awk -v r="$1" -v g="$2" 'BEGIN { print (r <= g ? "met" : "NOT met") }'; }
 
 # One start-up: wall time from exec to the end after the first paint, then the program's own line.
+# The game starts on a fresh copy of its size's settings, made before the clock starts.
 startup_once() {  # platform, name, command...
   local platform=$1 name=$2; shift 2
   local t0 t1 line
@@ -89,13 +92,15 @@ startup_once() {  # platform, name, command...
 # The floor at each size is the least window of the game's table size that shows the game's two
 # faces (regular in the menus, bold on the table at the table's scale): "window with the faces".
 # At 100 % the bare window and the window with text in the default face are timed as well.
+if part 1; then
 echo "== 1. Start-up to the first paint ($RUNS runs of each, alternating; medians)"
 startup_size() {  # platform, size
   local platform=$1 size=$2 names=(corvanda faces) line width height name f i
   [ -n "${BEFORE:-}" ] && names+=(before)
   [ "$size" = 100 ] && names+=(bare text)
   for name in "${names[@]}"; do rm -f "$WORK/$platform.$name"; done
-  line=$(QT_QPA_PLATFORM=$(qpa "$platform") "$BIN/startup_corvanda" --settings "$WORK/size-$size.ini" 2>/dev/null)  # fills the page cache
+  cp "$WORK/size-$size.ini" "$WORK/run.ini"
+  line=$(QT_QPA_PLATFORM=$(qpa "$platform") "$BIN/startup_corvanda" --ini "$WORK/run.ini" 2>/dev/null)  # fills the page cache
   width=$(field width <<<"$line"); height=$(field height <<<"$line")
   startup_once "$platform" warm "$BIN/startup_bare" --faces --size "${width}x$height"
   for i in $(seq "$RUNS"); do
@@ -103,8 +108,10 @@ startup_size() {  # platform, size
     [ $((i % 2)) = 0 ] && order=($(printf '%s\n' "${names[@]}" | tac))
     for name in "${order[@]}"; do
       case $name in
-        corvanda) startup_once "$platform" corvanda "$BIN/startup_corvanda" --settings "$WORK/size-$size.ini" ;;
-        before) startup_once "$platform" before "$BEFORE/startup_corvanda" --settings "$WORK/size-$size.ini" ;;
+        corvanda) cp "$WORK/size-$size.ini" "$WORK/run.ini"
+                  startup_once "$platform" corvanda "$BIN/startup_corvanda" --ini "$WORK/run.ini" ;;
+        before) cp "$WORK/size-$size.ini" "$WORK/run.ini"
+                startup_once "$platform" before "$BEFORE/startup_corvanda" --ini "$WORK/run.ini" ;;
         faces) startup_once "$platform" faces "$BIN/startup_bare" --faces --size "${width}x$height" ;;
         bare) startup_once "$platform" bare "$BIN/startup_bare" ;;
         text) startup_once "$platform" text "$BIN/startup_bare" --text ;;
@@ -141,7 +148,10 @@ for platform in "${PLATFORMS[@]}"; do
   [ "$platform" = xcb ] && echo "  (xcb: Xvfb 1280x1024, $WM_NOTE)"
   for size in "${SIZES[@]}"; do startup_size "$platform" "$size"; done
 done
+fi
+
 echo
+if part 2; then
 echo "== 2. Answer to a move: drop to the computer's tile painted ($ANSWERS moves at each size, offscreen)"
 # With BEFORE, both builds answer in turns of a fifth of the moves each, their figures over all turns.
 TURNS=1; [ -n "${BEFORE:-}" ] && TURNS=5
@@ -175,7 +185,14 @@ for size in 100 200 maximised; do
   answer_line "$size" "$WORK/answers.$size"
   [ -n "${BEFORE:-}" ] && answer_line "$size, before" "$WORK/answers-before.$size"
 done
+fi
+
 echo
+# Resident memory over HANDS hands of matches, every window shown and answered.
+memory() {  # platform
+  QT_QPA_PLATFORM=$(qpa "$1") "$BIN/memory_probe" --hands "$HANDS" 2>/dev/null >"$WORK/memory.$1" || true
+}
+if part 3; then
 echo "== 3. Idle: the game waiting for the person, $IDLE s from the first frame"
 # perf counts only while a thread runs: "<not counted>" means the process never ran.
 perf_idle() {  # pid, output file
@@ -227,13 +244,9 @@ probe_idle() {  # platform, case: 100, 200 or resized
 }
 IDLE_CASES=(100 200 resized)
 REAL_SIZES=(100 200)
-# Resident memory over HANDS hands of matches, every window shown and answered.
-memory() {  # platform
-  QT_QPA_PLATFORM=$(qpa "$1") "$BIN/memory_probe" --hands "$HANDS" 2>/dev/null >"$WORK/memory.$1" || true
-}
 # Two windows on one X server would hand the focus to and fro, so each idle game under X has the
 # server to itself; the offscreen ones and the offscreen memory run alongside.
-memory offscreen & GAME_PIDS+=($!)
+part 4 && { memory offscreen & GAME_PIDS+=($!); }
 for c in "${IDLE_CASES[@]}"; do probe_idle offscreen "$c" & GAME_PIDS+=($!); done
 for size in "${REAL_SIZES[@]}"; do real_idle offscreen "$size" & GAME_PIDS+=($!); done
 if [[ " ${PLATFORMS[*]} " == *" xcb "* ]]; then
@@ -247,8 +260,12 @@ for platform in "${PLATFORMS[@]}"; do
   for size in "${REAL_SIZES[@]}"; do cat "$WORK/real.$platform.$size"; done
 done
 
+fi
+
 echo
+if part 4; then
 echo "== 4. Memory over $HANDS hands of matches (every window shown and answered)"
+part 3 || memory offscreen
 [[ " ${PLATFORMS[*]} " == *" xcb "* ]] && memory xcb
 for platform in "${PLATFORMS[@]}"; do
   line=$(grep '^memory_probe' "$WORK/memory.$platform" || true)
@@ -261,7 +278,10 @@ for platform in "${PLATFORMS[@]}"; do
   grep '^  after hand' "$WORK/memory.$platform" | awk '{ printf "%s%s %s", (NR > 1 ? ", " : "    hand/RSS KiB: "), $3, $5 } END { print "" }'
 done
 
+fi
+
 echo
+if part 5; then
 echo "== 5. The engine (Google Benchmark, one core)"
 pin=(); command -v taskset >/dev/null && pin=(taskset -c 0)
 # JSON, not CSV: the CSV writer refuses counters that only some benchmarks have (allocs/hand).
@@ -274,3 +294,5 @@ print("%.0f" % next(r["items_per_second"] for r in runs if r["name"] == sys.argv
     "$WORK/engine.json" "BM_WholeHandSeeded/level:$level")
   echo "  whole hands, level $level: $hps hands/s ($(verdict "-$hps" -500000), goal >= 500000)"
 done
+
+fi

@@ -119,7 +119,12 @@ void DrawAhead(const std::vector<Recipe>& recipes) {
         job.recipes.push_back(recipe);
         cache.ahead.emplace(k, job.drawn.emplace_back().get_future().share());
     }
-    for (auto& job : jobs) QThreadPool::globalInstance()->start([job] { job->Run(); });
+    if (jobs.empty()) return;
+    // The first job's thread starts the others, so that the caller makes one thread, not all.
+    QThreadPool::globalInstance()->start([jobs] {
+        for (std::size_t i = 1; i < jobs.size(); ++i) QThreadPool::globalInstance()->start([job = jobs[i]] { job->Run(); });
+        jobs.front()->Run();
+    });
 }
 
 }  // namespace corvanda::art
