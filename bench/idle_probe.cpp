@@ -1,6 +1,6 @@
 // What the game does while it waits for the person: the real main window on the real settings
-// store, the person to move, then from the table's first frame for S seconds every paint, timer
-// event and context switch of every thread is counted.
+// store, the person to move, then from the table's first frame (with the window active) for S
+// seconds every paint, timer event and context switch of every thread is counted.
 //
 //   idle_probe [--seconds S] [--settings FILE] [--resize P]
 //
@@ -50,29 +50,29 @@ Threads ReadThreads() {
     return t;
 }
 
-// Calls `then` once, on the pass of the event loop after the widget's first paint has been flushed;
-// again with Then, after its next paint at a given size.
+// Calls `then` once, on the pass of the event loop after the first paint of the widget made once
+// `ready` holds; again with Then.
 class AfterFirstPaint : public QObject {
 public:
-    AfterFirstPaint(QWidget& widget, std::function<void()> then) : then_(std::move(then)) {
+    AfterFirstPaint(QWidget& widget, std::function<void()> then, std::function<bool()> ready)
+        : then_(std::move(then)), ready_(std::move(ready)) {
         widget.installEventFilter(this);
     }
-    void Then(std::function<void()> then, QSize at) {
+    void Then(std::function<void()> then, std::function<bool()> ready) {
         then_ = std::move(then);
-        at_ = at;
+        ready_ = std::move(ready);
     }
 
 protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() != QEvent::Paint || !then_) return false;
-        if (at_.isValid() && static_cast<QWidget*>(object)->size() != at_) return false;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !then_ || !ready_()) return false;
         QTimer::singleShot(0, std::exchange(then_, nullptr));
         return false;
     }
 
 private:
     std::function<void()> then_;
-    QSize at_;
+    std::function<bool()> ready_;
 };
 
 // Counts the events that would mean work while idle, on every object of the application.
@@ -150,14 +150,19 @@ int main(int argc, char** argv) {
             QCoreApplication::exit(0);
         });
     };
-    corvanda::bench::AfterFirstPaint start(*window.Table(), count);
-    if (resize != 0)
+    // Under X the window manager activates the window a moment after its first frame, and the
+    // table repaints for the keyboard focus it gets: the game waits from the frame after that.
+    const auto active = [&] { return window.isActiveWindow(); };
+    corvanda::bench::AfterFirstPaint start(*window.Table(), count, active);
+    if (resize != 0) {
+        const QSize resized = corvanda::ui::TableScale::ClientSize(resize / 100.0);
         start.Then(
-            [&] {
+            [&, resized] {
                 window.resize(corvanda::bench::WindowSizeAt(window, resize));
-                start.Then(count, corvanda::ui::TableScale::ClientSize(resize / 100.0));
+                start.Then(count, [&, resized] { return window.Table()->size() == resized; });
             },
-            {});
+            active);
+    }
     window.Start();
     return app.exec();
 }

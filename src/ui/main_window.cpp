@@ -151,8 +151,9 @@ void MainWindow::Start() {
     game_.LoadStyleFaces(StoredTileStyle(store_));
     // Drawn on other threads while the window is made and shown, so that the first frame has
     // its pictures waiting; at 200 % they take longer to draw than the rest of the start-up.
-    art::DrawTableAhead(game_.FaceStyle(), ShownPictureRatio());
-    if (store_.ReadNumber(section::Forms, kMaximisedKey, 0.0) == 1.0) {
+    const bool maximised = store_.ReadNumber(section::Forms, kMaximisedKey, 0.0) == 1.0;
+    art::DrawTableAhead(game_.FaceStyle(), ShownPictureRatio(maximised));
+    if (maximised) {
         showMaximized();
     } else {
         show();
@@ -205,12 +206,15 @@ void MainWindow::ShowAtScale(qreal factor) {
     CheckSize();
 }
 
-// The ratio the table will draw its pictures at once the window shows at the size it has now:
-// the screen's pixel ratio times the table's scale below the menu bar, worked out as the table
-// works it out. A maximised window's size is the window system's to give, so it may differ.
-qreal MainWindow::ShownPictureRatio() const {
-    const int bar = menuBar()->heightForWidth(width());
-    const QSize table = size() - QSize(0, bar > 0 ? bar : menuBar()->sizeHint().height());
+// The ratio the table will draw its pictures at once the window shows at the size it has now, or
+// maximised: the screen's pixel ratio times the table's scale below the menu bar, worked out as
+// the table works it out. A maximised window's size is the window system's to give (its frame is
+// not known yet), so the guess is the screen's free area and may miss.
+qreal MainWindow::ShownPictureRatio(bool maximised) const {
+    QSize shown = size();
+    if (const QScreen* on = screen(); maximised && on != nullptr) shown = on->availableGeometry().size();
+    const int bar = menuBar()->heightForWidth(shown.width());
+    const QSize table = shown - QSize(0, bar > 0 ? bar : menuBar()->sizeHint().height());
     return devicePixelRatioF() * TableScale(table).Factor();
 }
 

@@ -52,7 +52,7 @@ private:
     // The largest whole percentage at which the window, frame and menu bar included, fits the free
     // area of its screen.
     int FitPercent() const;
-    qreal ShownPictureRatio() const;
+    qreal ShownPictureRatio(bool maximised) const;
     void CheckSize();
     void Centre();
     void RestoreOwnSize();
