@@ -60,6 +60,10 @@ QIcon ProgramIconSet();
 void PaintProgramIcon(QPainter& painter, int size);
 const QPixmap& Logo(qreal ratio);
 
+// How many pictures have been drawn at the moment they were first asked for, rather than ahead:
+// the table's first frame, at the size the window starts at, should add none.
+std::size_t PicturesDrawnOnDemand();
+
 // How many pictures are kept drawn. Only those of the last few ratios asked for are kept, so a
 // window resized through a hundred sizes does not keep a hundred sets.
 std::size_t KeptPictures();

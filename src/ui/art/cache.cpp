@@ -51,6 +51,7 @@ struct Cache {
     // Pictures being drawn ahead, each until it is first asked for.
     std::map<Key, std::shared_future<QImage>> ahead;
     std::deque<qreal> ratios;  // the most recently used last
+    std::size_t drawnOnDemand = 0;
 
     void Use(qreal ratio) {
         const auto it = std::find(ratios.begin(), ratios.end(), ratio);
@@ -92,6 +93,8 @@ struct AheadJob {
 
 std::size_t KeptPictures() { return TheCache().pictures.size(); }
 
+std::size_t PicturesDrawnOnDemand() { return TheCache().drawnOnDemand; }
+
 const QPixmap& Cached(const PictureKey& key, QSize logical, const Painting& paint) {
     Cache& cache = TheCache();
     cache.Use(key.ratio);
@@ -103,6 +106,7 @@ const QPixmap& Cached(const PictureKey& key, QSize logical, const Painting& pain
         cache.ahead.erase(pending);
     } else {
         it->second = Render(logical, key.ratio, paint);
+        ++cache.drawnOnDemand;
     }
     return it->second;
 }
