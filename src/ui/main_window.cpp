@@ -71,6 +71,9 @@ MainWindow::MainWindow(SettingsStore& store, RandomSource& random, QWidget* pare
 
     timer1_.setSingleShot(true);
     timer1_.setInterval(25);
+    // The computer's pause is 25 ms, not "about": a coarse timer may fire anywhere from 23.75 to
+    // 26.25 ms (5 %), and the late end of that is most of the spread of the answer's time.
+    timer1_.setTimerType(Qt::PreciseTimer);
     connect(&timer1_, &QTimer::timeout, this, [this] { game_.Timer1Tick(); });
     ShowAtScale(1.0);
 }
