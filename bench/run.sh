@@ -18,7 +18,7 @@ HANDS=${HANDS:-500}
 JOBS=${JOBS:-6}
 PARTS=${PARTS:-1 2 3 4 5}
 part() { [[ " $PARTS " == *" $1 "* ]]; }
-BUILD=build/bench
+BUILD=${BUILD:-build/bench}
 BIN=$BUILD/bench
 
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
