@@ -5,7 +5,7 @@
 #   from the first frame (at 100 %, 200 % and after a resize), resident memory over hundreds of
 #   hands, and the engine on Google Benchmark.
 #   RUNS=N  start-up runs of each program (default 15)    ANSWERS=N  timed moves (default 150)
-#   IDLE=S  seconds of idle from the first frame (default 30)    HANDS=N  hands played (default 500)
+#   IDLE=S  seconds of idle from the first frame (default 40: past the 30 s a pooled thread waits)    HANDS=N  hands played (default 500)
 #   JOBS=N  build jobs (default 6: the machine is shared)    PARTS="1 2"  only those parts
 #   BEFORE=DIR  the bench folder of an earlier build (DIR/startup_corvanda, DIR/move_answer): its
 #           start-ups join the alternation as "corvanda before", its answers alternate with these
@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS=${RUNS:-15}
 ANSWERS=${ANSWERS:-150}
-IDLE=${IDLE:-30}
+IDLE=${IDLE:-40}
 HANDS=${HANDS:-500}
 JOBS=${JOBS:-6}
 PARTS=${PARTS:-1 2 3 4 5}
