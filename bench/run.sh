@@ -232,10 +232,10 @@ real_idle() {  # platform, size
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 }
-# The probe at a size, or at 100 % and then resized to 150 % as a border dragged leaves it.
+# The probe at a size, or at 100 % and then resized to 200 % as a border dragged leaves it.
 probe_idle() {  # platform, case: 100, 200 or resized
   local line args=(--settings "$WORK/size-$2.ini") label="$2 %"
-  [ "$2" = resized ] && args=(--resize 150) && label="100 %, resized to 150 %"
+  [ "$2" = resized ] && args=(--resize 200) && label="100 %, resized to 200 %"
   line=$(QT_QPA_PLATFORM=$(qpa "$1") "$BIN/idle_probe" --seconds "$IDLE" "${args[@]}" 2>/dev/null | head -1)
   echo "  in the game ($1, $label): $(field paint_events <<<"$line") paints, $(field update_requests <<<"$line") update requests," \
        "$(field timer_events <<<"$line") timer events, $(field all_events <<<"$line") events in all," \
