@@ -139,16 +139,19 @@ QImage FaceDrawnHere(TileStyle style, int value, bool turned, qreal ratio) {
 }
 
 // Drawn ahead on the pool, the table's pictures are the very ones it would have drawn itself,
-// each under its own key, and asking for them draws nothing again. The ratio is one no other test
-// asks for, so that nothing was drawn at it before.
+// each under its own key, and asking for them draws nothing again: for a style of strokes and
+// one with lettering (the traffic signs' text is laid out from a font on the drawing thread). The
+// ratio is one no other test asks for, so that nothing was drawn at it before.
 TEST(DrawingAhead, HandsOutThePicturesPixelForPixelWithoutDrawingThemAgain) {
     constexpr qreal kRatio = 1.73;
     const std::size_t before = PicturesDrawnOnDemand();
-    DrawTableAhead(TileStyle::Wood, kRatio);
-    for (const bool turned : {false, true})
-        for (int value = 0; value <= 6; ++value)
-            EXPECT_EQ(Pixels(Face(TileStyle::Wood, value, turned, kRatio)), FaceDrawnHere(TileStyle::Wood, value, turned, kRatio))
-                << "value " << value << (turned ? " turned" : " level");
+    for (const TileStyle style : {TileStyle::Wood, TileStyle::Traffic}) {
+        DrawTableAhead(style, kRatio);
+        for (const bool turned : {false, true})
+            for (int value = 0; value <= 6; ++value)
+                EXPECT_EQ(Pixels(Face(style, value, turned, kRatio)), FaceDrawnHere(style, value, turned, kRatio))
+                    << "style " << Index(style) << ", value " << value << (turned ? " turned" : " level");
+    }
     const auto pixels = [](int w, int h) { return QSize(qCeil(w * kRatio), qCeil(h * kRatio)); };
     for (const OutlineHalf half : {OutlineHalf::Left, OutlineHalf::Right, OutlineHalf::Top, OutlineHalf::Bottom})
         EXPECT_EQ(Outline(half, kRatio).size(), pixels(20, 20));
