@@ -1,13 +1,17 @@
 // What the game does while it waits for the person: the real main window on the real settings
-// store, the person to move, then from the table's first frame for S seconds every paint, timer
-// event and context switch of every thread is counted.
+// store, the person to move, then from the table's first frame (with the window active) for S
+// seconds every paint, timer event and context switch of every thread is counted.
 //
-//   idle_probe [--seconds S]     (default 30)
+//   idle_probe [--seconds S] [--settings FILE] [--resize P]
 //
+// The game starts on a copy of FILE when one is given (a stored scale of 200 %, say). With
+// --resize the window is resized after the first frame so that its table is at P %, as a person
+// dragging its border leaves it, and the count starts from the first frame after that.
 // The probe's own end timer accounts for one timer event and one wake-up of the main thread.
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -46,21 +50,29 @@ Threads ReadThreads() {
     return t;
 }
 
-// Calls `then` once, on the pass of the event loop after the widget's first paint has been flushed.
+// Calls `then` once, on the pass of the event loop after the first paint of the widget made once
+// `ready` holds; again with Then.
 class AfterFirstPaint : public QObject {
 public:
-    AfterFirstPaint(QWidget& widget, std::function<void()> then) : then_(std::move(then)) {
+    AfterFirstPaint(QWidget& widget, std::function<void()> then, std::function<bool()> ready)
+        : then_(std::move(then)), ready_(std::move(ready)) {
         widget.installEventFilter(this);
+    }
+    void Then(std::function<void()> then, std::function<bool()> ready) {
+        then_ = std::move(then);
+        ready_ = std::move(ready);
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && then_) QTimer::singleShot(0, std::exchange(then_, nullptr));
+        if (event->type() != QEvent::Paint || !then_ || !ready_()) return false;
+        QTimer::singleShot(0, std::exchange(then_, nullptr));
         return false;
     }
 
 private:
     std::function<void()> then_;
+    std::function<bool()> ready_;
 };
 
 // Counts the events that would mean work while idle, on every object of the application.
@@ -85,19 +97,31 @@ long Of(const EventCount& c, QEvent::Type type) {
     return it == c.counts.end() ? 0 : it->second;
 }
 
+// The window's size with its table at `percent`, the menu bar as it is.
+QSize WindowSizeAt(const ui::MainWindow& window, int percent) {
+    return ui::TableScale::ClientSize(percent / 100.0) + (window.size() - window.Table()->size());
+}
+
 }  // namespace
 }  // namespace corvanda::bench
 
 int main(int argc, char** argv) {
     int seconds = 30;
+    int resize = 0;
+    std::string settings;
+    using corvanda::command_line::Number;
     const corvanda::command_line::Program commandLine{
         "idle_probe",
         "What the game does while it waits for the person: every paint, timer event and context\n"
         "switch from the table's first frame on, counted for S seconds.",
-        {{"--seconds", "S", "seconds counted (default 30)", corvanda::command_line::Number(seconds, 1)}}};
+        {{"--seconds", "S", "seconds counted (default 30)", Number(seconds, 1)},
+         {"--settings", "FILE", "start on a copy of this settings file", corvanda::command_line::Text(settings)},
+         {"--resize", "P", "after the first frame, the window resized to its table at P % (100 to 400)",
+          Number(resize, 100, 400)}}};
     if (const auto end = corvanda::command_line::Read(commandLine, argc, argv)) return *end;
     QApplication app(argc, argv);
     QTemporaryDir folder;
+    if (!settings.empty()) QFile::copy(QString::fromStdString(settings), folder.filePath("corvanda.ini"));
     corvanda::QtSettingsStore store(folder.filePath("corvanda.ini"));
     corvanda::testing::ScriptedRandom random(corvanda::testing::RandomForTiles(corvanda::bench::kDeal));
     corvanda::ui::MainWindow window(store, random);
@@ -105,7 +129,7 @@ int main(int argc, char** argv) {
     app.installEventFilter(&events);
 
     corvanda::bench::Threads before;
-    corvanda::bench::AfterFirstPaint start(*window.Table(), [&] {
+    const std::function<void()> count = [&] {
         if (!window.GameState().AcceptsInput()) std::printf("idle_probe: the game is not waiting for the person\n");
         before = corvanda::bench::ReadThreads();
         events.counting = true;
@@ -125,7 +149,20 @@ int main(int argc, char** argv) {
             // exit, not quit: quit closes the window, which asks the exit question.
             QCoreApplication::exit(0);
         });
-    });
+    };
+    // Under X the window manager activates the window a moment after its first frame, and the
+    // table repaints for the keyboard focus it gets: the game waits from the frame after that.
+    const auto active = [&] { return window.isActiveWindow(); };
+    corvanda::bench::AfterFirstPaint start(*window.Table(), count, active);
+    if (resize != 0) {
+        const QSize resized = corvanda::ui::TableScale::ClientSize(resize / 100.0);
+        start.Then(
+            [&, resized] {
+                window.resize(corvanda::bench::WindowSizeAt(window, resize));
+                start.Then(count, [&, resized] { return window.Table()->size() == resized; });
+            },
+            active);
+    }
     window.Start();
     return app.exec();
 }

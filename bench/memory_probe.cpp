@@ -5,8 +5,9 @@
 //
 //   memory_probe [--hands N] [--every K]
 //
-// Prints the resident memory (VmRSS, and RssAnon, the heap's part) after the first hand and
-// every K hands, then one line of figures.
+// Prints the resident memory (VmRSS, and RssAnon, the heap's part) at the start (the window shown,
+// the first hand dealt, nothing played), after the first hand and every K hands, then one line of
+// figures.
 
 #include <QApplication>
 #include <QFile>
@@ -131,6 +132,10 @@ int main(int argc, char** argv) {
     }
 
     const corvanda::Game& game = window.GameState();
+    QTest::qWait(50);  // the first paints
+    const long startRss = corvanda::bench::StatusKiB("VmRSS:");
+    const long startAnon = corvanda::bench::StatusKiB("RssAnon:");
+    std::printf("  at the start:     VmRSS %6ld KiB, RssAnon %6ld KiB\n", startRss, startAnon);
     long firstRss = -1, firstAnon = -1, peakRss = 0;
     long reported = 0;
     // HandsDealt() counts the deal of the hand in play: hand h is over once h + 1 have been dealt.
@@ -152,11 +157,14 @@ int main(int argc, char** argv) {
     }
     const long rss = corvanda::bench::StatusKiB("VmRSS:");
     const long anon = corvanda::bench::StatusKiB("RssAnon:");
+    peakRss = std::max(peakRss, rss);
     std::string windows;
     for (const auto& [name, n] : answerer.shown) windows += " " + name + "=" + std::to_string(n);
-    std::printf("memory_probe hands=%ld first_rss_kib=%ld last_rss_kib=%ld growth_kib=%ld first_anon_kib=%ld "
-                "last_anon_kib=%ld anon_growth_kib=%ld peak_rss_kib=%ld windows:%s\n",
-                hands, firstRss, rss, rss - firstRss, firstAnon, anon, anon - firstAnon, peakRss, windows.c_str());
+    std::printf("memory_probe hands=%ld start_rss_kib=%ld first_rss_kib=%ld last_rss_kib=%ld growth_kib=%ld "
+                "start_growth_kib=%ld peak_growth_kib=%ld start_anon_kib=%ld first_anon_kib=%ld last_anon_kib=%ld "
+                "anon_growth_kib=%ld peak_rss_kib=%ld windows:%s\n",
+                hands, startRss, firstRss, rss, rss - firstRss, rss - startRss, peakRss - startRss, startAnon, firstAnon,
+                anon, anon - firstAnon, peakRss, windows.c_str());
     std::fflush(stdout);
     // exit, not quit: quit closes the window, which asks the exit question.
     std::_Exit(0);

@@ -2,19 +2,26 @@
 // free place to the end of the paint that shows the computer's tile on the board. The real main
 // window on Qt's offscreen platform, driven by QTest mouse events, many times over.
 //
-//   move_answer [--runs N]
+//   move_answer [--runs N] [--settings FILE] [--samples FILE]
+//
+// Each game starts on a copy of FILE when one is given (a stored scale of 200 %, or a window
+// closed maximised), so that the table is painted at that size. --samples writes every move's
+// times (ms from the drop to the paint begun and to its end) as lines "sample BEGUN PAINTED",
+// then "table WxH", for figures over several runs.
 //
 // Prints the median, 95th percentile and worst time, and what lies beyond Timer1's 25 ms.
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "command_line.h"
@@ -31,6 +38,7 @@ namespace {
 struct Sample {
     double paintBegun = 0;  // ms from the drop
     double painted = 0;
+    QSize table;  // the table's size in pixels
 };
 
 // Watches the table's paints after the drop and notes the first one that shows the computer's
@@ -69,10 +77,12 @@ private:
     bool done_ = false;
 };
 
-QPoint CentreOf(Point p) { return {p.x + 10, p.y + 10}; }
+// The centre of the square of design pixels at p, where the table shows it at its scale.
+QPoint CentreOf(const ui::TableWidget& table, Point p) { return table.Scaled({p.x, p.y, kCellSize, kCellSize}).center(); }
 
 // One fresh game, one drop, one answer. Nothing when the answer did not come within a second.
-std::optional<Sample> OneAnswer(const QString& iniPath, const char* difficulty) {
+std::optional<Sample> OneAnswer(const QString& iniPath, const QString& settings, const char* difficulty) {
+    if (!settings.isEmpty()) QFile::copy(settings, iniPath);
     QtSettingsStore store(iniPath);
     store.Write(section::Options, key::Difficulty, difficulty);
     testing::ScriptedRandom random(testing::RandomForTiles(kDeal));
@@ -83,17 +93,27 @@ std::optional<Sample> OneAnswer(const QString& iniPath, const char* difficulty) 
 
     ui::TableWidget& table = *window.Table();
     const BoardCell& target = window.GameState().Cells()[kLeftFreeCell];
-    QTest::mousePress(&table, Qt::LeftButton, {}, CentreOf(PlayerHalfPlace(Picture{kFittingPicture})));
-    QTest::mouseMove(&table, CentreOf({target.Left, target.Top}));
+    QTest::mousePress(&table, Qt::LeftButton, {}, CentreOf(table, PlayerHalfPlace(Picture{kFittingPicture})));
+    QTest::mouseMove(&table, CentreOf(table, {target.Left, target.Top}));
 
     QEventLoop loop;
     AnswerWatch watch(window, loop);
     QTimer::singleShot(1000, &loop, &QEventLoop::quit);
     watch.Arm();
-    QTest::mouseRelease(&table, Qt::LeftButton, {}, CentreOf({target.Left, target.Top}));
+    QTest::mouseRelease(&table, Qt::LeftButton, {}, CentreOf(table, {target.Left, target.Top}));
     loop.exec();
     if (watch.result.painted == 0) return std::nullopt;
+    watch.result.table = table.size();
     return watch.result;
+}
+
+void WriteSamples(const std::string& path, const std::vector<double>& begun, const std::vector<double>& painted,
+                  QSize table) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (!file) return;
+    for (std::size_t i = 0; i < painted.size(); ++i) std::fprintf(file, "sample %.3f %.3f\n", begun[i], painted[i]);
+    std::fprintf(file, "table %dx%d\n", table.width(), table.height());
+    std::fclose(file);
 }
 
 double Percentile(std::vector<double> v, double p) {
@@ -107,11 +127,14 @@ double Percentile(std::vector<double> v, double p) {
 
 int main(int argc, char** argv) {
     int runs = 200;
+    std::string settings, samples;
     const corvanda::command_line::Program commandLine{
         "move_answer",
         "The time from the drop of a tile to the paint of the computer's answer, in the real main\n"
         "window on Qt's offscreen platform (or the one QT_QPA_PLATFORM names), many times over.",
-        {{"--runs", "N", "moves timed (default 200)", corvanda::command_line::Number(runs, 1)}}};
+        {{"--runs", "N", "moves timed (default 200)", corvanda::command_line::Number(runs, 1)},
+         {"--settings", "FILE", "start each game on a copy of this settings file", corvanda::command_line::Text(settings)},
+         {"--samples", "FILE", "write every move's times into this file", corvanda::command_line::Text(samples)}}};
     if (const auto end = corvanda::command_line::Read(commandLine, argc, argv)) return *end;
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
@@ -120,13 +143,15 @@ int main(int argc, char** argv) {
 
     using corvanda::bench::Percentile;
     std::vector<double> begun, painted;
+    QSize table;
     int lost = 0;
     const char* const levels[] = {"1", "2", "3"};
     for (int r = 0; r < runs; ++r) {
         const QString ini = folder.filePath(QString("run%1.ini").arg(r));
-        if (const auto s = corvanda::bench::OneAnswer(ini, levels[r % 3])) {
+        if (const auto s = corvanda::bench::OneAnswer(ini, QString::fromStdString(settings), levels[r % 3])) {
             begun.push_back(s->paintBegun);
             painted.push_back(s->painted);
+            table = s->table;
         } else {
             ++lost;
         }
@@ -135,11 +160,12 @@ int main(int argc, char** argv) {
         std::printf("move_answer: no answer was painted\n");
         return 1;
     }
+    if (!samples.empty()) corvanda::bench::WriteSamples(samples, begun, painted, table);
     const double median = Percentile(painted, 0.5);
     const double p95 = Percentile(painted, 0.95);
-    std::printf("move_answer runs=%zu lost=%d paint_begun_median_ms=%.2f painted_median_ms=%.2f painted_p95_ms=%.2f "
+    std::printf("move_answer runs=%zu lost=%d table_width=%d table_height=%d paint_begun_median_ms=%.2f painted_median_ms=%.2f painted_p95_ms=%.2f "
                 "painted_max_ms=%.2f beyond_timer1_median_ms=%.2f beyond_timer1_p95_ms=%.2f\n",
-                painted.size(), lost, Percentile(begun, 0.5), median, p95, Percentile(painted, 1.0), median - 25.0,
+                painted.size(), lost, table.width(), table.height(), Percentile(begun, 0.5), median, p95, Percentile(painted, 1.0), median - 25.0,
                 p95 - 25.0);
     return 0;
 }

@@ -1,21 +1,28 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, build/bench) and prints every figure and ratio:
-#   start-up and peak memory against a bare Qt window and one with text, the answer to a move,
-#   idle wake-ups from the first frame, resident memory over hundreds of hands, and the engine on
-#   Google Benchmark.
+#   start-up and peak memory against the least Qt window of the same size showing the same faces
+#   (at 100 %, 200 % and fitted to the screen), the answer to a move at those sizes, idle wake-ups
+#   from the first frame (at 100 %, 200 % and after a resize), resident memory over hundreds of
+#   hands, and the engine on Google Benchmark.
 #   RUNS=N  start-up runs of each program (default 15)    ANSWERS=N  timed moves (default 150)
-#   IDLE=S  seconds of idle from the first frame (default 30)    HANDS=N  hands played (default 500)
+#   IDLE=S  seconds of idle from the first frame (default 40: past the 30 s a pooled thread waits)    HANDS=N  hands played (default 500)
+#   JOBS=N  build jobs (default 6: the machine is shared)    PARTS="1 2"  only those parts
+#   BEFORE=DIR  the bench folder of an earlier build (DIR/startup_corvanda, DIR/move_answer): its
+#           start-ups join the alternation as "corvanda before", its answers alternate with these
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS=${RUNS:-15}
 ANSWERS=${ANSWERS:-150}
-IDLE=${IDLE:-30}
+IDLE=${IDLE:-40}
 HANDS=${HANDS:-500}
-BUILD=build/bench
+JOBS=${JOBS:-6}
+PARTS=${PARTS:-1 2 3 4 5}
+part() { [[ " $PARTS " == *" $1 "* ]]; }
+BUILD=${BUILD:-build/bench}
 BIN=$BUILD/bench
 
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$BUILD" --target engine_bench startup_corvanda startup_bare move_answer idle_probe memory_probe corvanda >/dev/null
+cmake --build "$BUILD" -j "$JOBS" --target engine_bench startup_corvanda startup_bare move_answer idle_probe memory_probe corvanda >/dev/null
 
 WORK=$(mktemp -d)
 XVFB_PID=
@@ -29,6 +36,24 @@ cleanup() {
 }
 trap cleanup EXIT
 export XDG_RUNTIME_DIR=$WORK/runtime && mkdir -m 700 "$XDG_RUNTIME_DIR"
+echo "load average at the start: $(cut -d' ' -f1-3 /proc/loadavg) ($(nproc) processors)"
+
+# The offscreen platform gets a screen of the private X server's size, so that the table fits
+# there at 200 % as it does under X (Qt's offscreen screen is 800 x 600 otherwise).
+cat >"$WORK/screen.json" <<'JSON'
+{ "screens": [ { "name": "OffscreenScreen", "x": 0, "y": 0, "width": 1280, "height": 1024,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] }
+JSON
+OFFSCREEN="offscreen:configfile=$WORK/screen.json"
+# The sizes the game is measured at, as settings files it starts on: its design size, 200 %, the
+# table fitted to the screen (a scale kept from a larger screen is brought down to this one's)
+# and the window closed maximised.
+SIZES=(100 200 fit)
+: >"$WORK/size-100.ini"
+printf '[Forms]\nEscala=200\n' >"$WORK/size-200.ini"
+printf '[Forms]\nEscala=400\n' >"$WORK/size-fit.ini"
+printf '[Forms]\nF1Max=1\n' >"$WORK/size-maximised.ini"
+qpa() { [ "$1" = offscreen ] && echo "$OFFSCREEN" || echo "$1"; }
 
 # A private X server when Xvfb is installed: a real window system next to the offscreen platform,
 # with openbox managing its windows when that is installed, as a desktop would.
@@ -54,62 +79,120 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 verdict() { awk -v r="$1" -v g="$2" 'BEGIN { print (r <= g ? "met" : "NOT met") }'; }
 
 # One start-up: wall time from exec to the end after the first paint, then the program's own line.
+# The game starts on a fresh copy of its size's settings, made before the clock starts.
 startup_once() {  # platform, name, command...
   local platform=$1 name=$2; shift 2
   local t0 t1 line
   t0=$(date +%s%N)
-  line=$(QT_QPA_PLATFORM=$platform "$@" 2>/dev/null)
+  line=$(QT_QPA_PLATFORM=$(qpa "$platform") "$@" 2>/dev/null)
   t1=$(date +%s%N)
   echo "$(( (t1 - t0) / 1000 )) $line" >>"$WORK/$platform.$name"
 }
 
+# The floor at each size is the least window of the game's table size that shows the game's two
+# faces (regular in the menus, bold on the table at the table's scale): "window with the faces".
+# At 100 % the bare window and the window with text in the default face are timed as well.
+if part 1; then
 echo "== 1. Start-up to the first paint ($RUNS runs of each, alternating; medians)"
-for platform in "${PLATFORMS[@]}"; do
-  for name in corvanda bare text; do rm -f "$WORK/$platform.$name"; done
-  startup_once "$platform" warm "$BIN/startup_corvanda"  # fills the page cache; not counted
-  startup_once "$platform" warm "$BIN/startup_bare"
+startup_size() {  # platform, size
+  local platform=$1 size=$2 names=(corvanda faces) line width height name f i
+  [ -n "${BEFORE:-}" ] && names+=(before)
+  [ "$size" = 100 ] && names+=(bare text)
+  for name in "${names[@]}"; do rm -f "$WORK/$platform.$name"; done
+  cp "$WORK/size-$size.ini" "$WORK/run.ini"
+  line=$(QT_QPA_PLATFORM=$(qpa "$platform") "$BIN/startup_corvanda" --ini "$WORK/run.ini" 2>/dev/null)  # fills the page cache
+  width=$(field width <<<"$line"); height=$(field height <<<"$line")
+  startup_once "$platform" warm "$BIN/startup_bare" --faces --size "${width}x$height"
   for i in $(seq "$RUNS"); do
-    if [ $((i % 2)) = 1 ]; then order=(corvanda bare text); else order=(text bare corvanda); fi
+    local order=("${names[@]}")
+    [ $((i % 2)) = 0 ] && order=($(printf '%s\n' "${names[@]}" | tac))
     for name in "${order[@]}"; do
       case $name in
-        corvanda) startup_once "$platform" corvanda "$BIN/startup_corvanda" ;;
+        corvanda) cp "$WORK/size-$size.ini" "$WORK/run.ini"
+                  startup_once "$platform" corvanda "$BIN/startup_corvanda" --ini "$WORK/run.ini" ;;
+        before) cp "$WORK/size-$size.ini" "$WORK/run.ini"
+                startup_once "$platform" before "$BEFORE/startup_corvanda" --ini "$WORK/run.ini" ;;
+        faces) startup_once "$platform" faces "$BIN/startup_bare" --faces --size "${width}x$height" ;;
         bare) startup_once "$platform" bare "$BIN/startup_bare" ;;
         text) startup_once "$platform" text "$BIN/startup_bare" --text ;;
       esac
     done
   done
-  printf '  platform %-9s %12s %16s %14s\n' "$platform" "wall ms" "in-process ms" "peak RSS KiB"
-  declare -A wall inproc peak
-  for name in corvanda bare text; do
+  printf '  %-9s %-4s table %4dx%-4d %9s %14s %13s\n' "$platform" "$size" "$width" "$height" "wall ms" "in-process ms" "peak RSS KiB"
+  declare -A wall peak
+  for name in "${names[@]}"; do
     f=$WORK/$platform.$name
     wall[$name]=$(awk '{ print $1 / 1000 }' "$f" | median)
-    inproc[$name]=$(field first_paint_ms <"$f" | median)
     peak[$name]=$(field hwm_kib <"$f" | median)
-    label=$name; [ $name = bare ] && label="bare window"; [ $name = text ] && label="window with text"
-    printf '  %-18s %12.1f %16.1f %14.0f\n' "$label" "${wall[$name]}" "${inproc[$name]}" "${peak[$name]}"
+    local label=$name
+    case $name in
+      faces) label="window with the faces" ;; bare) label="bare window" ;; text) label="window with text" ;;
+      before) label="corvanda before" ;;
+    esac
+    printf '    %-30s %9.1f %14.1f %13.0f\n' "$label" "${wall[$name]}" "$(field first_paint_ms <"$f" | median)" "${peak[$name]}"
   done
-  rw=$(ratio "${wall[corvanda]}" "${wall[text]}")
-  rm=$(ratio "${peak[corvanda]}" "${peak[text]}")
-  goal=""; [ "$platform" = xcb ] && goal=" (wall $(verdict "$rw" 1.10), memory $(verdict "$rm" 1.10); goal <= 1.10 under Xvfb, $WM_NOTE)"
-  echo "  ratio corvanda / window with text: wall $rw, peak memory $rm$goal"
-  echo "  ratio corvanda / bare window: wall $(ratio "${wall[corvanda]}" "${wall[bare]}"), peak memory $(ratio "${peak[corvanda]}" "${peak[bare]}")"
-  echo "  corvanda's milestones (median ms from main): app $(field app_ms <"$WORK/$platform.corvanda" | median)," \
+  local rw; rw=$(ratio "${wall[corvanda]}" "${wall[faces]}")
+  echo "    ratio corvanda / window with the faces: wall $rw ($(verdict "$rw" 1.05), goal <= 1.05), peak memory $(ratio "${peak[corvanda]}" "${peak[faces]}")"
+  [ -n "${BEFORE:-}" ] && echo "    ratio corvanda before / window with the faces: wall $(ratio "${wall[before]}" "${wall[faces]}")," \
+                               "peak memory $(ratio "${peak[before]}" "${peak[faces]}")"
+  if [ "$size" = 100 ]; then
+    echo "    ratio corvanda / window with text: wall $(ratio "${wall[corvanda]}" "${wall[text]}"), peak memory $(ratio "${peak[corvanda]}" "${peak[text]}");" \
+         "/ bare window: wall $(ratio "${wall[corvanda]}" "${wall[bare]}"), peak memory $(ratio "${peak[corvanda]}" "${peak[bare]}")"
+  fi
+  echo "    corvanda's milestones (median ms from main): app $(field app_ms <"$WORK/$platform.corvanda" | median)," \
        "window built $(field window_ms <"$WORK/$platform.corvanda" | median)," \
        "Start() returned $(field started_ms <"$WORK/$platform.corvanda" | median)," \
        "first paint begun $(field paint_begun_ms <"$WORK/$platform.corvanda" | median)"
-  unset wall inproc peak
+}
+for platform in "${PLATFORMS[@]}"; do
+  [ "$platform" = xcb ] && echo "  (xcb: Xvfb 1280x1024, $WM_NOTE)"
+  for size in "${SIZES[@]}"; do startup_size "$platform" "$size"; done
 done
+fi
 
 echo
-echo "== 2. Answer to a move: drop to the computer's tile painted ($ANSWERS moves, offscreen)"
-line=$(QT_QPA_PLATFORM=offscreen "$BIN/move_answer" --runs "$ANSWERS" 2>/dev/null)
-p95=$(field painted_p95_ms <<<"$line")
-echo "  median $(field painted_median_ms <<<"$line") ms, 95th percentile $p95 ms, worst $(field painted_max_ms <<<"$line") ms" \
-     "(paint begun: median $(field paint_begun_median_ms <<<"$line") ms; answers lost: $(field lost <<<"$line"))"
-echo "  beyond Timer1's 25 ms: median $(field beyond_timer1_median_ms <<<"$line") ms, 95th percentile" \
-     "$(field beyond_timer1_p95_ms <<<"$line") ms ($(verdict "$p95" 30) at the 95th percentile, goal <= 25 + 5 ms)"
+if part 2; then
+echo "== 2. Answer to a move: drop to the computer's tile painted ($ANSWERS moves at each size, offscreen)"
+# With BEFORE, both builds answer in turns of a fifth of the moves each, their figures over all turns.
+TURNS=1; [ -n "${BEFORE:-}" ] && TURNS=5
+answers() {  # bench folder, size, samples file
+  QT_QPA_PLATFORM=$OFFSCREEN "$1/move_answer" --runs $(( (ANSWERS + TURNS - 1) / TURNS )) \
+    --settings "$WORK/size-$2.ini" --samples "$3" >/dev/null 2>&1 || true
+}
+pct() {  # fraction: the value at that rank of the sorted numbers on stdin, as move_answer ranks
+  sort -g | awk -v q="$1" '{ v[NR] = $1 } END { k = int(q * (NR - 1) + 0.5) + 1; print v[k] }'
+}
+answer_line() {  # label, samples file (lines "sample BEGUN PAINTED", "table WxH")
+  local painted begun p50 p95 worst n
+  painted=$(awk '$1 == "sample" { print $3 }' "$2"); begun=$(awk '$1 == "sample" { print $2 }' "$2")
+  p50=$(pct 0.5 <<<"$painted"); p95=$(pct 0.95 <<<"$painted"); worst=$(pct 1 <<<"$painted")
+  n=$(grep -c '^sample' "$2")
+  echo "  $1 (table $(awk '$1 == "table" { t = $2 } END { print t }' "$2")): median $p50 ms, 95th percentile $p95 ms," \
+       "worst $worst ms (paint begun: median $(pct 0.5 <<<"$begun") ms; $n moves)"
+  echo "    beyond Timer1's 25 ms: median $(awk -v a="$p50" 'BEGIN { printf "%.2f", a - 25 }') ms, 95th percentile" \
+       "$(awk -v a="$p95" 'BEGIN { printf "%.2f", a - 25 }') ms ($(verdict "$p95" 30) at the 95th percentile, goal <= 25 + 5 ms)"
+}
+for size in 100 200 maximised; do
+  : >"$WORK/answers.$size"; : >"$WORK/answers-before.$size"
+  for turn in $(seq "$TURNS"); do
+    answers "$BIN" "$size" "$WORK/answers.$size.$turn"
+    cat "$WORK/answers.$size.$turn" >>"$WORK/answers.$size"
+    if [ -n "${BEFORE:-}" ]; then
+      answers "$BEFORE" "$size" "$WORK/answers-before.$size.$turn"
+      cat "$WORK/answers-before.$size.$turn" >>"$WORK/answers-before.$size"
+    fi
+  done
+  answer_line "$size" "$WORK/answers.$size"
+  [ -n "${BEFORE:-}" ] && answer_line "$size, before" "$WORK/answers-before.$size"
+done
+fi
 
 echo
+# Resident memory over HANDS hands of matches, every window shown and answered.
+memory() {  # platform
+  QT_QPA_PLATFORM=$(qpa "$1") "$BIN/memory_probe" --hands "$HANDS" 2>/dev/null >"$WORK/memory.$1" || true
+}
+if part 3; then
 echo "== 3. Idle: the game waiting for the person, $IDLE s from the first frame"
 # perf counts only while a thread runs: "<not counted>" means the process never ran.
 perf_idle() {  # pid, output file
@@ -128,12 +211,14 @@ perf_note() {  # perf output file
   [ "$cpu" = "<not counted>" ] && cpu=0
   echo "perf: $cs context switches, $cpu ms of processor"
 }
-# The real executable, its settings in a fresh XDG_CONFIG_HOME, watched from outside from the
-# moment its window is mapped (under X) or a second after exec (offscreen) for IDLE seconds.
-real_idle() {  # platform
-  local platform=$1 pid
-  mkdir -p "$WORK/config-$platform"
-  XDG_CONFIG_HOME=$WORK/config-$platform QT_QPA_PLATFORM=$platform "$BUILD/src/app/corvanda" >/dev/null 2>&1 &
+# The real executable, its settings in a fresh XDG_CONFIG_HOME (a copy of a size's settings),
+# watched from outside from the moment its window is mapped (under X) or a second after exec
+# (offscreen) for IDLE seconds.
+real_idle() {  # platform, size
+  local platform=$1 size=$2 pid
+  mkdir -p "$WORK/config-$platform-$size/Corvanda"
+  cp "$WORK/size-$size.ini" "$WORK/config-$platform-$size/Corvanda/Corvanda.conf"
+  XDG_CONFIG_HOME=$WORK/config-$platform-$size QT_QPA_PLATFORM=$(qpa "$platform") "$BUILD/src/app/corvanda" >/dev/null 2>&1 &
   pid=$!
   if [ "$platform" = xcb ] && command -v xdotool >/dev/null; then
     timeout 10 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1 || true
@@ -141,51 +226,62 @@ real_idle() {  # platform
   else
     sleep 1
   fi
-  perf_idle "$pid" "$WORK/perf.$platform"
-  echo "  corvanda executable ($platform): $(perf_note "$WORK/perf.$platform"), $(ls /proc/"$pid"/task | wc -l) threads" \
-       >"$WORK/real.$platform"
+  perf_idle "$pid" "$WORK/perf.$platform.$size"
+  echo "  corvanda executable ($platform, $size %): $(perf_note "$WORK/perf.$platform.$size"), $(ls /proc/"$pid"/task | wc -l) threads" \
+       >"$WORK/real.$platform.$size"
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 }
-probe_idle() {  # platform
-  local line
-  line=$(QT_QPA_PLATFORM=$1 "$BIN/idle_probe" --seconds "$IDLE" 2>/dev/null | head -1)
-  echo "  in the game ($1): $(field paint_events <<<"$line") paints, $(field update_requests <<<"$line") update requests," \
+# The probe at a size, or at 100 % and then resized to 200 % as a border dragged leaves it.
+probe_idle() {  # platform, case: 100, 200 or resized
+  local line args=(--settings "$WORK/size-$2.ini") label="$2 %"
+  [ "$2" = resized ] && args=(--resize 200) && label="100 %, resized to 200 %"
+  line=$(QT_QPA_PLATFORM=$(qpa "$1") "$BIN/idle_probe" --seconds "$IDLE" "${args[@]}" 2>/dev/null | head -1)
+  echo "  in the game ($1, $label): $(field paint_events <<<"$line") paints, $(field update_requests <<<"$line") update requests," \
        "$(field timer_events <<<"$line") timer events, $(field all_events <<<"$line") events in all," \
        "$(field voluntary_switches <<<"$line") voluntary + $(field involuntary_switches <<<"$line") involuntary switches," \
-       "$(field threads <<<"$line") threads (the probe's own end timer: 1 timer event, 1 wake-up)" >"$WORK/probe.$1"
+       "$(field threads <<<"$line") threads (the probe's own end timer: 1 timer event, 1 wake-up)" >"$WORK/probe.$1.$2"
 }
-# Resident memory over HANDS hands of matches, every window shown and answered.
-memory() {  # platform
-  QT_QPA_PLATFORM=$1 "$BIN/memory_probe" --hands "$HANDS" 2>/dev/null >"$WORK/memory.$1" || true
-}
+IDLE_CASES=(100 200 resized)
+REAL_SIZES=(100 200)
 # Two windows on one X server would hand the focus to and fro, so each idle game under X has the
 # server to itself; the offscreen ones and the offscreen memory run alongside.
-memory offscreen & GAME_PIDS+=($!)
-probe_idle offscreen & GAME_PIDS+=($!)
-real_idle offscreen & GAME_PIDS+=($!)
+part 4 && { memory offscreen & GAME_PIDS+=($!); }
+for c in "${IDLE_CASES[@]}"; do probe_idle offscreen "$c" & GAME_PIDS+=($!); done
+for size in "${REAL_SIZES[@]}"; do real_idle offscreen "$size" & GAME_PIDS+=($!); done
 if [[ " ${PLATFORMS[*]} " == *" xcb "* ]]; then
-  probe_idle xcb
-  real_idle xcb
+  for c in "${IDLE_CASES[@]}"; do probe_idle xcb "$c"; done
+  for size in "${REAL_SIZES[@]}"; do real_idle xcb "$size"; done
 fi
 wait "${GAME_PIDS[@]}" 2>/dev/null || true
 GAME_PIDS=()
-for platform in "${PLATFORMS[@]}"; do cat "$WORK/probe.$platform" "$WORK/real.$platform"; done
+for platform in "${PLATFORMS[@]}"; do
+  for c in "${IDLE_CASES[@]}"; do cat "$WORK/probe.$platform.$c"; done
+  for size in "${REAL_SIZES[@]}"; do cat "$WORK/real.$platform.$size"; done
+done
+
+fi
 
 echo
+if part 4; then
 echo "== 4. Memory over $HANDS hands of matches (every window shown and answered)"
+part 3 || memory offscreen
 [[ " ${PLATFORMS[*]} " == *" xcb "* ]] && memory xcb
 for platform in "${PLATFORMS[@]}"; do
   line=$(grep '^memory_probe' "$WORK/memory.$platform" || true)
-  growth=$(field growth_kib <<<"$line")
-  echo "  $platform: VmRSS after the first hand $(field first_rss_kib <<<"$line") KiB, after hand $HANDS" \
-       "$(field last_rss_kib <<<"$line") KiB: +$growth KiB ($(verdict "${growth:-1e9}" 3072), goal <= 3 MB);" \
-       "RssAnon $(field first_anon_kib <<<"$line") -> $(field last_anon_kib <<<"$line") KiB"
+  growth=$(field start_growth_kib <<<"$line")
+  echo "  $platform: VmRSS at the start $(field start_rss_kib <<<"$line") KiB, after the first hand $(field first_rss_kib <<<"$line") KiB," \
+       "after hand $HANDS $(field last_rss_kib <<<"$line") KiB: +$growth KiB over the start, +$(field growth_kib <<<"$line") KiB over the first hand," \
+       "highest +$(field peak_growth_kib <<<"$line") KiB ($(verdict "$(field peak_growth_kib <<<"$line")" 3072) at the highest, goal <= start + 3 MB);" \
+       "RssAnon $(field start_anon_kib <<<"$line") -> $(field first_anon_kib <<<"$line") -> $(field last_anon_kib <<<"$line") KiB"
   echo "   windows answered:${line#*windows:}"
   grep '^  after hand' "$WORK/memory.$platform" | awk '{ printf "%s%s %s", (NR > 1 ? ", " : "    hand/RSS KiB: "), $3, $5 } END { print "" }'
 done
 
+fi
+
 echo
+if part 5; then
 echo "== 5. The engine (Google Benchmark, one core)"
 pin=(); command -v taskset >/dev/null && pin=(taskset -c 0)
 # JSON, not CSV: the CSV writer refuses counters that only some benchmarks have (allocs/hand).
@@ -198,3 +294,5 @@ print("%.0f" % next(r["items_per_second"] for r in runs if r["name"] == sys.argv
     "$WORK/engine.json" "BM_WholeHandSeeded/level:$level")
   echo "  whole hands, level $level: $hps hands/s ($(verdict "-$hps" -500000), goal >= 500000)"
 done
+
+fi

@@ -29,9 +29,12 @@ class Milestones {
 public:
     Milestones() { clock_.start(); }
     void Mark(const char* name) { marks_.push_back({name, static_cast<double>(clock_.nsecsElapsed()) / 1e6}); }
+    // A whole number printed beside the times, such as the painted widget's size.
+    void Note(const char* name, long value) { notes_.push_back({name, value}); }
     void Print() const {
         std::string line = "startup";
         for (const auto& [name, ms] : marks_) line += " " + name + "_ms=" + std::to_string(ms);
+        for (const auto& [name, value] : notes_) line += " " + name + "=" + std::to_string(value);
         line += " hwm_kib=" + std::to_string(PeakResidentKiB());
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
@@ -40,11 +43,13 @@ public:
 private:
     QElapsedTimer clock_;
     std::vector<std::pair<std::string, double>> marks_;
+    std::vector<std::pair<std::string, long>> notes_;
 };
 
 // Ends the process once `widget` has finished its first paint. The end is taken on the next pass
 // of the event loop, after the backing store has been flushed to the screen. Both programs end the
-// same way, without tearing down, so that the figures compare start-up alone.
+// same way, without tearing down, so that the figures compare start-up alone. The widget's size
+// at that paint is printed with the milestones (width, height), for a floor of the same size.
 class EndAfterFirstPaint : public QObject {
 public:
     EndAfterFirstPaint(QWidget& widget, Milestones& milestones) : milestones_(milestones) {
@@ -52,10 +57,13 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
             milestones_.Mark("paint_begun");
+            const QSize size = static_cast<QWidget*>(object)->size();
+            milestones_.Note("width", size.width());
+            milestones_.Note("height", size.height());
             QTimer::singleShot(0, [this] {
                 milestones_.Mark("first_paint");
                 milestones_.Print();

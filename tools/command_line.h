@@ -104,7 +104,9 @@ inline std::string Usage(const Program& program) {
     std::string line = Cat({"usage: ", program.name, program.options.empty() ? "" : " [options]"});
     std::size_t column = std::string_view("-h, --help").size();
     for (const Operand& operand : program.operands) {
-        line += " " + OperandWord(operand);
+        // Appended in two steps: GCC 12 at -O3 takes `" " + string` for an overlapping copy (-Wrestrict).
+        line += ' ';
+        line += OperandWord(operand);
         column = std::max(column, OperandWord(operand).size());
     }
     for (const Option& option : program.options) column = std::max(column, OptionWord(option).size());

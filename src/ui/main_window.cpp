@@ -8,6 +8,7 @@
 #include <QPixmapCache>
 #include <QScreen>
 #include <QWindow>
+#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -64,6 +65,10 @@ MainWindow::MainWindow(SettingsStore& store, RandomSource& random, QWidget* pare
     // microseconds to draw again, while a cache that holds anything sweeps itself every 30 s and
     // so wakes the game as it waits for the person, and keeps drawings for windows long gone.
     QPixmapCache::setCacheLimit(0);
+    // The pool's threads are kept once made. Qt's raster engine hands large fills to them (the
+    // table's pictures at 200 % and above), and so does the drawing ahead; a thread that expired
+    // after its 30 s would wake the game as it waits for the person.
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     // Set here once; the dialogs, children of this window, show the same icon.
@@ -76,6 +81,9 @@ MainWindow::MainWindow(SettingsStore& store, RandomSource& random, QWidget* pare
 
     timer1_.setSingleShot(true);
     timer1_.setInterval(25);
+    // The computer's pause is 25 ms, not "about": a coarse timer may fire anywhere from 23.75 to
+    // 26.25 ms (5 %), and the late end of that is most of the spread of the answer's time.
+    timer1_.setTimerType(Qt::PreciseTimer);
     connect(&timer1_, &QTimer::timeout, this, [this] { game_.Timer1Tick(); });
     ShowAtScale(1.0);
 }
@@ -155,7 +163,11 @@ void MainWindow::Start() {
     PlaceFromStore(*this, store_, kTopKey, kLeftKey);
     normalCorner_ = pos();  // a window shown maximised at once has no move in the normal state
     game_.LoadStyleFaces(StoredTileStyle(store_));
-    if (store_.ReadNumber(section::Forms, kMaximisedKey, 0.0) == 1.0) {
+    // Drawn on other threads while the window is made and shown, so that the first frame has
+    // its pictures waiting; at 200 % they take longer to draw than the rest of the start-up.
+    const bool maximised = store_.ReadNumber(section::Forms, kMaximisedKey, 0.0) == 1.0;
+    art::DrawTableAhead(game_.FaceStyle(), ShownPictureRatio(maximised));
+    if (maximised) {
         showMaximized();
     } else {
         show();
@@ -219,6 +231,18 @@ void MainWindow::ShowAtScale(qreal factor, bool centred) {
         CentreOnScreen(*this);
     }
     CheckSize();
+}
+
+// The ratio the table will draw its pictures at once the window shows at the size it has now, or
+// maximised: the screen's pixel ratio times the table's scale below the menu bar, worked out as
+// the table works it out. A maximised window's size is the window system's to give (its frame is
+// not known yet), so the guess is the screen's free area and may miss.
+qreal MainWindow::ShownPictureRatio(bool maximised) const {
+    QSize shown = size();
+    if (const QScreen* on = screen(); maximised && on != nullptr) shown = on->availableGeometry().size();
+    const int bar = menuBar()->heightForWidth(shown.width());
+    const QSize table = shown - QSize(0, bar > 0 ? bar : menuBar()->sizeHint().height());
+    return devicePixelRatioF() * TableScale(table).Factor();
 }
 
 int MainWindow::FitPercent() const {

@@ -56,6 +56,7 @@ private:
     // The window manager's borders round the window in its normal state: while it is maximised,
     // those it had before (those it has, for a window never shown otherwise).
     QMargins NormalBorders() const;
+    qreal ShownPictureRatio(bool maximised) const;
     void CheckSize();
     void Centre();
     void RestoreOwnSize();

@@ -3,6 +3,10 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "ui/message_box_look.h"
 #include "ui/notice_dialog.h"
 #include "ui/result_dialog.h"
@@ -41,6 +45,15 @@ Answer ToAnswer(int button) {
     }
 }
 
+// Called as one of the game's modal windows closes. What it freed (its layouts, drawings and
+// text) glibc keeps for later allocations unless asked to give it back; over the first hands of
+// an evening, as each kind of window first shows, that came to about 0.5 MB kept for nothing.
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 QtShell::QtShell(QWidget& window, const WindowScale& scale, Game& game, QTimer& timer1,
@@ -64,9 +77,16 @@ void QtShell::ShowNotice(std::string_view text) {
     if (!notice_) notice_ = new NoticeDialog(game_.Store(), scale_, &window_);
     notice_->Prepare(ToQString(text), window_.windowTitle());
     notice_->exec();
+    GiveBackFreedMemory();
 }
 
 Answer QtShell::Ask(std::string_view text, std::string_view title, Buttons buttons, Icon icon) {
+    const Answer answer = AskInBox(text, title, buttons, icon);
+    GiveBackFreedMemory();  // the box is gone
+    return answer;
+}
+
+Answer QtShell::AskInBox(std::string_view text, std::string_view title, Buttons buttons, Icon icon) {
     RepaintNow();
     QMessageBox box(ToIcon(icon), ToQString(title), ToQString(text), ToButtons(buttons), &window_);
     const Language lang = game_.Lang();
@@ -86,6 +106,7 @@ void QtShell::ShowScoreSheet() {
     settle_();
     if (!scoreSheet_) scoreSheet_ = new ScoreSheetDialog(game_, scale_, &window_);
     scoreSheet_->exec();
+    GiveBackFreedMemory();
 }
 
 void QtShell::HideScoreSheet() {
@@ -97,6 +118,7 @@ void QtShell::ShowMatchResult(const MatchResult& result) {
     if (!result_) result_ = new ResultDialog(game_.Store(), scale_, &window_);
     result_->Prepare(result, window_.windowTitle());
     result_->exec();
+    GiveBackFreedMemory();
 }
 
 void QtShell::SetBusyPointer(bool busy) { window_.setCursor(busy ? Qt::WaitCursor : Qt::ArrowCursor); }

@@ -43,6 +43,7 @@ private:
     // The person must see the latest move (the computer's tile, a drawn tile) before a modal
     // window covers the table, so the window is brought up to date and painted at once.
     void RepaintNow();
+    Answer AskInBox(std::string_view text, std::string_view title, Buttons buttons, Icon icon);
 
     QWidget& window_;
     const WindowScale& scale_;

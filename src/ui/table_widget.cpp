@@ -75,6 +75,9 @@ TableWidget::TableWidget(Game& game, WindowScale& windows, QWidget* parent)
     // play; the button is still reached with Tab.
     drawButton_->setFocusPolicy(Qt::TabFocus);
     setFocusPolicy(Qt::StrongFocus);
+    // paintEvent covers every pixel with the green first, so the window's own background is not
+    // filled beneath the table before each paint (a whole screen of pixels when maximised).
+    setAttribute(Qt::WA_OpaquePaintEvent);
     InstallTableAccessibility();
     motion_ = new TableMotion(*this);
     connect(motion_, &TableMotion::Landed, this, [this] { sounds_.Play(Sound::Laid); });

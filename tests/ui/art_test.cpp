@@ -5,11 +5,13 @@
 
 #include <QImage>
 #include <QTransform>
+#include <QtMath>
 #include <algorithm>
 #include <cstdlib>
 
 #include "pixels.h"
 #include "ui/art/art.h"
+#include "ui/art/drawing.h"
 
 namespace corvanda::art {
 namespace {
@@ -128,6 +130,50 @@ TEST(ArtCache, KeepsOnlyTheLastRatiosAskedFor) {
     const QPixmap& inUse = Face(TileStyle::Roman, 4, false, 1.99);
     allFaces(1.99);
     EXPECT_EQ(&inUse, &Face(TileStyle::Roman, 4, false, 1.99));
+}
+
+// A face drawn on demand, on this thread, as the pixels to compare with.
+QImage FaceDrawnHere(TileStyle style, int value, bool turned, qreal ratio) {
+    const Recipe recipe = FaceRecipe(style, value, turned, ratio);
+    return RenderImage(recipe.logical, ratio, recipe.paint).convertToFormat(QImage::Format_ARGB32);
+}
+
+// Drawn ahead on the pool, the table's pictures are the very ones it would have drawn itself,
+// each under its own key, and asking for them draws nothing again: for a style of strokes and
+// one with lettering (the traffic signs' text is laid out from a font on the drawing thread). The
+// ratio is one no other test asks for, so that nothing was drawn at it before.
+TEST(DrawingAhead, HandsOutThePicturesPixelForPixelWithoutDrawingThemAgain) {
+    constexpr qreal kRatio = 1.73;
+    const std::size_t before = PicturesDrawnOnDemand();
+    for (const TileStyle style : {TileStyle::Wood, TileStyle::Traffic}) {
+        DrawTableAhead(style, kRatio);
+        for (const bool turned : {false, true})
+            for (int value = 0; value <= 6; ++value)
+                EXPECT_EQ(Pixels(Face(style, value, turned, kRatio)), FaceDrawnHere(style, value, turned, kRatio))
+                    << "style " << Index(style) << ", value " << value << (turned ? " turned" : " level");
+    }
+    const auto pixels = [](int w, int h) { return QSize(qCeil(w * kRatio), qCeil(h * kRatio)); };
+    for (const OutlineHalf half : {OutlineHalf::Left, OutlineHalf::Right, OutlineHalf::Top, OutlineHalf::Bottom})
+        EXPECT_EQ(Outline(half, kRatio).size(), pixels(20, 20));
+    EXPECT_EQ(FaceDown(kRatio).size(), pixels(40, 20));
+    EXPECT_EQ(HintMarker(kRatio).size(), pixels(46, 26));
+    EXPECT_EQ(PicturesDrawnOnDemand(), before);
+    // Drawn once: asking again, or drawing ahead again, changes nothing.
+    const QPixmap& face = Face(TileStyle::Wood, 4, false, kRatio);
+    DrawTableAhead(TileStyle::Wood, kRatio);
+    EXPECT_EQ(&face, &Face(TileStyle::Wood, 4, false, kRatio));
+    EXPECT_EQ(PicturesDrawnOnDemand(), before);
+}
+
+// A ratio let go before its pictures were asked for lets its drawing ahead go too, finished or
+// not; asked for later, a picture is drawn then, as any other, and is the same.
+TEST(DrawingAhead, RatioLetGoBeforeItsPicturesWereAskedForDrawsThemAgain) {
+    constexpr qreal kRatio = 1.61;
+    DrawTableAhead(TileStyle::Flags, kRatio);
+    for (int newer = 1; newer <= 6; ++newer) Face(TileStyle::Flags, 0, false, kRatio + newer * 0.01);
+    const std::size_t before = PicturesDrawnOnDemand();
+    EXPECT_EQ(Pixels(Face(TileStyle::Flags, 3, true, kRatio)), FaceDrawnHere(TileStyle::Flags, 3, true, kRatio));
+    EXPECT_EQ(PicturesDrawnOnDemand(), before + 1);
 }
 
 }  // namespace

@@ -178,6 +178,31 @@ std::vector<int> ColumnsOf(const QImage& image, const QColor& colour) {
     return columns;
 }
 
+// The window starts at its stored scale, or at the largest that fits the screen when that is
+// too large; the table's pictures are drawn ahead at the scale worked out before the window
+// shows, so its first frame finds them all waiting only if that is the table's own scale. Each
+// case has a style of its own, so that no other case has drawn its pictures.
+struct FirstFrameCase {
+    const char* percent;
+    const char* style;
+};
+
+class FirstFrame : public WindowTest, public ::testing::WithParamInterface<FirstFrameCase> {};
+
+TEST_P(FirstFrame, FindsEveryPictureDrawnAhead) {
+    store.Write(section::Forms, key::Scale, GetParam().percent);
+    store.Write(section::Options, key::TileStyle, GetParam().style);
+    const std::size_t before = art::PicturesDrawnOnDemand();
+    Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    table().grab();  // a frame painted now, whether the first has been or not
+    EXPECT_EQ(art::PicturesDrawnOnDemand(), before) << "at " << window->Scale().Percent() << " %";
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredScales, FirstFrame,
+                         ::testing::Values(FirstFrameCase{"100", "0"}, FirstFrameCase{"113", "3"},
+                                           FirstFrameCase{"400", "4"}));  // the last brought down to the screen
+
 TEST_F(MainWindowTest, TotalsPanelShowsLabelsAndRightAlignedTotals) {
     Start();
     ASSERT_EQ(game().TotalText(Seat::Person), "0");

@@ -27,6 +27,11 @@ const QPixmap& Outline(OutlineHalf half, qreal ratio);
 // The hint marker, 46 x 26: green with a light green frame.
 const QPixmap& HintMarker(qreal ratio);
 
+// Starts drawing, on the thread pool, every picture the table may show at `ratio` with the faces
+// of `style` (the faces level and turned, the outlines, the back, the hint marker), so that they
+// are ready, or nearly, when the table is first painted; each is drawn once either way.
+void DrawTableAhead(TileStyle style, qreal ratio);
+
 // Drag icons, 32 x 32: the tile of number 0..27 (set order) standing upright, the drop sign
 // (an arrow into a tray) and the no-drop sign (a prohibition sign over a tile).
 const QPixmap& DragIcon(int tileIndex, qreal ratio);
@@ -54,6 +59,10 @@ QIcon ProgramIconSet();
 // Paints the program's icon into a size x size square of any paint device (an image, an SVG).
 void PaintProgramIcon(QPainter& painter, int size);
 const QPixmap& Logo(qreal ratio);
+
+// How many pictures have been drawn at the moment they were first asked for, rather than ahead:
+// the table's first frame, at the size the window starts at, should add none.
+std::size_t PicturesDrawnOnDemand();
 
 // How many pictures are kept drawn. Only those of the last few ratios asked for are kept, so a
 // window resized through a hundred sizes does not keep a hundred sets.

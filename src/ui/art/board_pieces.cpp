@@ -3,6 +3,7 @@
 
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <vector>
 
 #include "ui/art/art.h"
 #include "ui/art/drawing.h"
@@ -61,19 +62,35 @@ void PaintHintMarker(QPainter& painter) {
     painter.fillRect(QRectF(2, 2, 42, 22), QColor(0, 120, 0));
 }
 
+Recipe FaceDownRecipe(qreal ratio) { return {{Element::FaceDown, {}, 0, false, ratio}, {40, 20}, PaintFaceDown}; }
+
+Recipe OutlineRecipe(OutlineHalf half, qreal ratio) {
+    return {{Element::Outline, {}, static_cast<int>(half), false, ratio},
+            {20, 20},
+            [half](QPainter& painter) { PaintOutline(painter, half); }};
+}
+
+Recipe HintMarkerRecipe(qreal ratio) { return {{Element::HintMarker, {}, 0, false, ratio}, {46, 26}, PaintHintMarker}; }
+
+const QPixmap& FromRecipe(const Recipe& recipe) { return Cached(recipe.key, recipe.logical, recipe.paint); }
+
 }  // namespace
 
-const QPixmap& FaceDown(qreal ratio) {
-    return Cached({Element::FaceDown, {}, 0, false, ratio}, {40, 20}, PaintFaceDown);
-}
+const QPixmap& FaceDown(qreal ratio) { return FromRecipe(FaceDownRecipe(ratio)); }
 
-const QPixmap& Outline(OutlineHalf half, qreal ratio) {
-    return Cached({Element::Outline, {}, static_cast<int>(half), false, ratio}, {20, 20},
-                  [half](QPainter& painter) { PaintOutline(painter, half); });
-}
+const QPixmap& Outline(OutlineHalf half, qreal ratio) { return FromRecipe(OutlineRecipe(half, ratio)); }
 
-const QPixmap& HintMarker(qreal ratio) {
-    return Cached({Element::HintMarker, {}, 0, false, ratio}, {46, 26}, PaintHintMarker);
+const QPixmap& HintMarker(qreal ratio) { return FromRecipe(HintMarkerRecipe(ratio)); }
+
+void DrawTableAhead(TileStyle style, qreal ratio) {
+    std::vector<Recipe> recipes;
+    for (const bool turned : {false, true})
+        for (int value = 0; value <= 6; ++value) recipes.push_back(FaceRecipe(style, value, turned, ratio));
+    for (const OutlineHalf half : {OutlineHalf::Left, OutlineHalf::Right, OutlineHalf::Top, OutlineHalf::Bottom})
+        recipes.push_back(OutlineRecipe(half, ratio));
+    recipes.push_back(FaceDownRecipe(ratio));
+    recipes.push_back(HintMarkerRecipe(ratio));
+    DrawAhead(recipes);
 }
 
 }  // namespace corvanda::art

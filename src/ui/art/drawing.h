@@ -3,11 +3,13 @@
 // picture uses. Every drawing works in logical pixels; the painter has already been scaled.
 
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QRectF>
 #include <QSize>
 #include <functional>
+#include <vector>
 
 #include "core/codes.h"
 
@@ -29,11 +31,28 @@ struct PictureKey {
 
 using Painting = std::function<void(QPainter&)>;
 
-// A transparent pixmap of the logical size, rendered at the ratio, with an antialiased painter.
+// A transparent pixmap of the logical size, rendered at the ratio, with an antialiased painter;
+// the same as an image, which any thread may render.
 QPixmap Render(QSize logical, qreal ratio, const Painting& paint);
+QImage RenderImage(QSize logical, qreal ratio, const Painting& paint);
 
-// The pixmap of key, rendered on the first request only.
+// The pixmap of key, rendered on the first request only (or taken from its drawing ahead).
 const QPixmap& Cached(const PictureKey& key, QSize logical, const Painting& paint);
+
+// One picture as Cached draws it. Its painting may run on another thread (DrawAhead), so it
+// draws from the values it holds alone.
+struct Recipe {
+    PictureKey key;
+    QSize logical;
+    Painting paint;
+};
+
+// Starts rendering the pictures not yet drawn on the thread pool, a few threads sharing them;
+// Cached then takes each from there, waiting for it if it is not done yet.
+void DrawAhead(const std::vector<Recipe>& recipes);
+
+// The recipe of a half-tile face (faces.cpp).
+Recipe FaceRecipe(TileStyle style, int value, bool turned, qreal ratio);
 
 // Light edges top and left, a dark shadow right and bottom, over whatever the rectangle shows.
 void DrawBevel(QPainter& painter, const QRectF& rect);

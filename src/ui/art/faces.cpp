@@ -32,11 +32,17 @@ void PaintFace(QPainter& painter, TileStyle style, int value, bool turned) {
 
 }  // namespace
 
-const QPixmap& Face(TileStyle style, int value, bool turned, qreal ratio) {
+Recipe FaceRecipe(TileStyle style, int value, bool turned, qreal ratio) {
     style = std::min(style, kTileStyles.back());
     value = std::clamp(value, 0, 6);
-    return Cached({Element::Face, style, value, turned, ratio}, {kFaceSize, kFaceSize},
-                  [=](QPainter& painter) { PaintFace(painter, style, value, turned); });
+    return {{Element::Face, style, value, turned, ratio},
+            {kFaceSize, kFaceSize},
+            [=](QPainter& painter) { PaintFace(painter, style, value, turned); }};
+}
+
+const QPixmap& Face(TileStyle style, int value, bool turned, qreal ratio) {
+    const Recipe recipe = FaceRecipe(style, value, turned, ratio);
+    return Cached(recipe.key, recipe.logical, recipe.paint);
 }
 
 void DrawBevel(QPainter& painter, const QRectF& r) {
