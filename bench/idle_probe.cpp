@@ -2,17 +2,20 @@
 // store, the person to move, then from the table's first frame (with the window active) for S
 // seconds every paint, timer event and context switch of every thread is counted.
 //
-//   idle_probe [--seconds S] [--settings FILE] [--resize P]
+//   idle_probe [--seconds S] [--settings FILE] [--resize P] [--move]
 //
 // The game starts on a copy of FILE when one is given (a stored scale of 200 %, say). With
 // --resize the window is resized after the first frame so that its table is at P %, as a person
-// dragging its border leaves it, and the count starts from the first frame after that.
+// dragging its border leaves it, and the count starts from the first frame after that. With
+// --move the person lays a tile from the keyboard and the computer answers, and the count starts
+// from the frame that shows both tiles at the end of their movements.
 // The probe's own end timer accounts for one timer event and one wake-up of the main thread.
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -108,6 +111,7 @@ QSize WindowSizeAt(const ui::MainWindow& window, int percent) {
 int main(int argc, char** argv) {
     int seconds = 30;
     int resize = 0;
+    bool move = false;
     std::string settings;
     using corvanda::command_line::Number;
     const corvanda::command_line::Program commandLine{
@@ -117,7 +121,9 @@ int main(int argc, char** argv) {
         {{"--seconds", "S", "seconds counted (default 30)", Number(seconds, 1)},
          {"--settings", "FILE", "start on a copy of this settings file", corvanda::command_line::Text(settings)},
          {"--resize", "P", "after the first frame, the window resized to its table at P % (100 to 400)",
-          Number(resize, 100, 400)}}};
+          Number(resize, 100, 400)},
+         {"--move", "", "after the first frame, a move played and answered, its tiles moved to their places",
+          corvanda::command_line::Switch(move)}}};
     if (const auto end = corvanda::command_line::Read(commandLine, argc, argv)) return *end;
     QApplication app(argc, argv);
     QTemporaryDir folder;
@@ -160,6 +166,21 @@ int main(int argc, char** argv) {
             [&, resized] {
                 window.resize(corvanda::bench::WindowSizeAt(window, resize));
                 start.Then(count, [&, resized] { return window.Table()->size() == resized; });
+            },
+            active);
+    }
+    if (move) {
+        // The person's tile from the keyboard and the computer's answer, both travelling; the game
+        // waits from the frame that shows them in their places.
+        start.Then(
+            [&] {
+                const int computerTiles = window.GameState().ComputerHand().Count();
+                for (int i = 0; i < 4; ++i) QTest::keyClick(window.Table(), Qt::Key_Right);
+                QTest::keyClick(window.Table(), Qt::Key_Return);
+                start.Then(count, [&, computerTiles] {
+                    return window.GameState().ComputerHand().Count() < computerTiles &&
+                           window.GameState().AcceptsInput() && !window.Table()->Motion().Moving();
+                });
             },
             active);
     }

@@ -39,6 +39,7 @@ struct Sample {
     double paintBegun = 0;  // ms from the drop
     double painted = 0;
     QSize table;  // the table's size in pixels
+    bool moving = false;  // the answer's first frame shows the computer's tile on its way
 };
 
 // Watches the table's paints after the drop and notes the first one that shows the computer's
@@ -60,6 +61,7 @@ protected:
         if (window_.GameState().ComputerHand().Count() >= handAtDrop_) return false;
         done_ = true;
         result.paintBegun = Ms();
+        result.moving = window_.Table()->Motion().Moving();
         QTimer::singleShot(0, this, [this] {
             result.painted = Ms();
             loop_.quit();
@@ -108,10 +110,11 @@ std::optional<Sample> OneAnswer(const QString& iniPath, const QString& settings,
 }
 
 void WriteSamples(const std::string& path, const std::vector<double>& begun, const std::vector<double>& painted,
-                  QSize table) {
+                  const std::vector<int>& moving, QSize table) {
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (!file) return;
-    for (std::size_t i = 0; i < painted.size(); ++i) std::fprintf(file, "sample %.3f %.3f\n", begun[i], painted[i]);
+    for (std::size_t i = 0; i < painted.size(); ++i)
+        std::fprintf(file, "sample %.3f %.3f %d\n", begun[i], painted[i], moving[i]);
     std::fprintf(file, "table %dx%d\n", table.width(), table.height());
     std::fclose(file);
 }
@@ -143,6 +146,7 @@ int main(int argc, char** argv) {
 
     using corvanda::bench::Percentile;
     std::vector<double> begun, painted;
+    std::vector<int> moving;
     QSize table;
     int lost = 0;
     const char* const levels[] = {"1", "2", "3"};
@@ -151,6 +155,7 @@ int main(int argc, char** argv) {
         if (const auto s = corvanda::bench::OneAnswer(ini, QString::fromStdString(settings), levels[r % 3])) {
             begun.push_back(s->paintBegun);
             painted.push_back(s->painted);
+            moving.push_back(s->moving ? 1 : 0);
             table = s->table;
         } else {
             ++lost;
@@ -160,12 +165,12 @@ int main(int argc, char** argv) {
         std::printf("move_answer: no answer was painted\n");
         return 1;
     }
-    if (!samples.empty()) corvanda::bench::WriteSamples(samples, begun, painted, table);
+    if (!samples.empty()) corvanda::bench::WriteSamples(samples, begun, painted, moving, table);
     const double median = Percentile(painted, 0.5);
     const double p95 = Percentile(painted, 0.95);
-    std::printf("move_answer runs=%zu lost=%d table_width=%d table_height=%d paint_begun_median_ms=%.2f painted_median_ms=%.2f painted_p95_ms=%.2f "
+    std::printf("move_answer runs=%zu lost=%d moving=%d table_width=%d table_height=%d paint_begun_median_ms=%.2f painted_median_ms=%.2f painted_p95_ms=%.2f "
                 "painted_max_ms=%.2f beyond_timer1_median_ms=%.2f beyond_timer1_p95_ms=%.2f\n",
-                painted.size(), lost, table.width(), table.height(), Percentile(begun, 0.5), median, p95, Percentile(painted, 1.0), median - 25.0,
+                painted.size(), lost, static_cast<int>(std::count(moving.begin(), moving.end(), 1)), table.width(), table.height(), Percentile(begun, 0.5), median, p95, Percentile(painted, 1.0), median - 25.0,
                 p95 - 25.0);
     return 0;
 }

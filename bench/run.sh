@@ -3,7 +3,8 @@
 #   start-up and peak memory against the least Qt window of the same size showing the same faces
 #   (at 100 %, 200 % and fitted to the screen), the answer to a move at those sizes, idle wake-ups
 #   from the first frame (at 100 %, 200 % and after a resize), resident memory over hundreds of
-#   hands, and the engine on Google Benchmark.
+#   hands, the engine on Google Benchmark, and the frames the table paints while its tiles move
+#   (at 100 %, 200 % and maximised).
 #   RUNS=N  start-up runs of each program (default 15)    ANSWERS=N  timed moves (default 150)
 #   IDLE=S  seconds of idle from the first frame (default 40: past the 30 s a pooled thread waits)    HANDS=N  hands played (default 500)
 #   JOBS=N  build jobs (default 6: the machine is shared)    PARTS="1 2"  only those parts
@@ -16,13 +17,13 @@ ANSWERS=${ANSWERS:-150}
 IDLE=${IDLE:-40}
 HANDS=${HANDS:-500}
 JOBS=${JOBS:-6}
-PARTS=${PARTS:-1 2 3 4 5}
+PARTS=${PARTS:-1 2 3 4 5 6}
 part() { [[ " $PARTS " == *" $1 "* ]]; }
 BUILD=${BUILD:-build/bench}
 BIN=$BUILD/bench
 
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$BUILD" -j "$JOBS" --target engine_bench startup_corvanda startup_bare move_answer idle_probe memory_probe corvanda >/dev/null
+cmake --build "$BUILD" -j "$JOBS" --target engine_bench startup_corvanda startup_bare move_answer idle_probe memory_probe motion_frames corvanda >/dev/null
 
 WORK=$(mktemp -d)
 XVFB_PID=
@@ -162,13 +163,14 @@ answers() {  # bench folder, size, samples file
 pct() {  # fraction: the value at that rank of the sorted numbers on stdin, as move_answer ranks
   sort -g | awk -v q="$1" '{ v[NR] = $1 } END { k = int(q * (NR - 1) + 0.5) + 1; print v[k] }'
 }
-answer_line() {  # label, samples file (lines "sample BEGUN PAINTED", "table WxH")
+answer_line() {  # label, samples file (lines "sample BEGUN PAINTED MOVING", "table WxH")
   local painted begun p50 p95 worst n
   painted=$(awk '$1 == "sample" { print $3 }' "$2"); begun=$(awk '$1 == "sample" { print $2 }' "$2")
   p50=$(pct 0.5 <<<"$painted"); p95=$(pct 0.95 <<<"$painted"); worst=$(pct 1 <<<"$painted")
   n=$(grep -c '^sample' "$2")
   echo "  $1 (table $(awk '$1 == "table" { t = $2 } END { print t }' "$2")): median $p50 ms, 95th percentile $p95 ms," \
-       "worst $worst ms (paint begun: median $(pct 0.5 <<<"$begun") ms; $n moves)"
+       "worst $worst ms (paint begun: median $(pct 0.5 <<<"$begun") ms; $n moves; the computer's tile on its way" \
+       "in the first frame of $(awk '$1 == "sample" && $4 == 1' "$2" | wc -l) of them)"
   echo "    beyond Timer1's 25 ms: median $(awk -v a="$p50" 'BEGIN { printf "%.2f", a - 25 }') ms, 95th percentile" \
        "$(awk -v a="$p95" 'BEGIN { printf "%.2f", a - 25 }') ms ($(verdict "$p95" 30) at the 95th percentile, goal <= 25 + 5 ms)"
 }
@@ -236,13 +238,14 @@ real_idle() {  # platform, size
 probe_idle() {  # platform, case: 100, 200 or resized
   local line args=(--settings "$WORK/size-$2.ini") label="$2 %"
   [ "$2" = resized ] && args=(--resize 200) && label="100 %, resized to 200 %"
+  [ "$2" = moved ] && args=(--move) && label="100 %, after a move and its tiles' movements"
   line=$(QT_QPA_PLATFORM=$(qpa "$1") "$BIN/idle_probe" --seconds "$IDLE" "${args[@]}" 2>/dev/null | head -1)
   echo "  in the game ($1, $label): $(field paint_events <<<"$line") paints, $(field update_requests <<<"$line") update requests," \
        "$(field timer_events <<<"$line") timer events, $(field all_events <<<"$line") events in all," \
        "$(field voluntary_switches <<<"$line") voluntary + $(field involuntary_switches <<<"$line") involuntary switches," \
        "$(field threads <<<"$line") threads (the probe's own end timer: 1 timer event, 1 wake-up)" >"$WORK/probe.$1.$2"
 }
-IDLE_CASES=(100 200 resized)
+IDLE_CASES=(100 200 resized moved)
 REAL_SIZES=(100 200)
 # Two windows on one X server would hand the focus to and fro, so each idle game under X has the
 # server to itself; the offscreen ones and the offscreen memory run alongside.
@@ -295,4 +298,17 @@ print("%.0f" % next(r["items_per_second"] for r in runs if r["name"] == sys.argv
   echo "  whole hands, level $level: $hps hands/s ($(verdict "-$hps" -500000), goal >= 500000)"
 done
 
+fi
+
+echo
+if part 6; then
+echo "== 6. The table's movements: frames painted while tiles move (the person's tile and the computer's answer)"
+for platform in "${PLATFORMS[@]}"; do
+  for args in "--scale 100" "--scale 200" "--maximised"; do
+    # shellcheck disable=SC2086  # two words on purpose
+    line=$(QT_QPA_PLATFORM=$(qpa "$platform") "$BIN/motion_frames" --runs 20 $args 2>/dev/null | head -1)
+    echo "  $platform, ${args#--}: median $(field fps_median <<<"$line") frames a second, lowest $(field fps_min <<<"$line")" \
+         "($(verdict "-$(field fps_min <<<"$line")" -50), goal >= 50), longest gap between frames $(field longest_gap_max_ms <<<"$line") ms"
+  done
+done
 fi
