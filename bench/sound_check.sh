@@ -7,6 +7,8 @@
 #                               BUILD=DIR the build tree to use (default build/bench, Release)
 #                               KEEP=DIR  where to leave the recordings and the counts
 #                               VERBOSE=1 each sound played beside each heard
+#                               SUSPEND=1 the server suspends its sink after 1 s of quiet, as a
+#                                         desktop's does (the recording then skips those spans)
 # Prints the measuring's own check (the same sounds played by paplay must all be heard), then
 # "heard X of Y" for the game's sounds, each sound's count and what the module does in the quiet
 # after the last sound. Status 1 when a sound played is not heard whole.
@@ -59,7 +61,8 @@ start_server() {  # recording
   RECORDER=$!
   pulseaudio --daemonize=no --exit-idle-time=-1 --use-pid-file=no -n \
     --load="module-pipe-sink sink_name=out file=$WORK/out.fifo format=s16le rate=44100 channels=1 use_system_clock_for_timing=yes" \
-    --load="module-native-protocol-unix" >>"$WORK/server.log" 2>&1 &
+    --load="module-native-protocol-unix" ${SUSPEND:+--load="module-suspend-on-idle timeout=1"} \
+    >>"$WORK/server.log" 2>&1 &
   SERVER=$!
   for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
   pactl set-default-sink out
@@ -95,7 +98,8 @@ fi
 
 # The game's sounds, through the module.
 start_server "$WORK/game.raw"
-"$BUILD/bench/sound_play" --rounds "$ROUNDS" >"$WORK/played.txt" 2>"$WORK/play.log"
+player=0
+"$BUILD/bench/sound_play" --rounds "$ROUNDS" >"$WORK/played.txt" 2>"$WORK/play.log" || player=$?
 stop_server
 "$BUILD/bench/sound_count" "$WORK/game.raw" "$SOUNDS" >"$WORK/heard.txt"
 played=0 heard=0 cuts=0 detail=
@@ -107,7 +111,9 @@ for name in laid drawn won lost; do
 done
 echo "heard $heard of $played whole ($detail; $cuts cut, $(grep -c '?' "$WORK/heard.txt" || true) unexplained onsets)"
 grep '^quiet' "$WORK/played.txt" || true
+if [ -s "$WORK/play.log" ]; then echo "the player printed:"; head -5 "$WORK/play.log"; fi
+[ "$player" = 0 ] || echo "sound_play ended with status $player"
 if [ "${VERBOSE:-}" = 1 ]; then
   paste <(grep -E '^[0-9.]+ [a-z]+$' "$WORK/played.txt") <(grep -E '^[0-9.]+ ' "$WORK/heard.txt" | sort -g) || true
 fi
-[ "$heard" = "$played" ]
+[ "$heard" = "$played" ] && [ "$player" = 0 ]

@@ -22,6 +22,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "command_line.h"
@@ -112,7 +113,8 @@ Fit FitAt(const Samples& rec, std::size_t at, const Samples& shape, std::size_t 
 
 // The sounds that explain the recording's 60 ms from just before an onset best, found one at a
 // time (the first starting at the onset, the others anywhere in the 60 ms), each time with the
-// loudnesses of all that explain most together (least squares), until they explain 90 % of it.
+// loudnesses of all that explain most together (least squares), for as long as one more explains
+// 1 % more; they are heard if they explain 90 % of it.
 class Explainer {
 public:
     Explainer(const Samples& rec, std::size_t onset, const std::vector<Shape>& shapes)
@@ -124,10 +126,10 @@ public:
     std::vector<Hearing> Explain() {
         std::vector<Hearing> group;
         double explained = 0;
-        while (group.size() < kMost && explained < kMatch && total_ > 0) {
+        while (group.size() < kMost && explained < 1 - kEnough && total_ > 0) {
             const std::size_t last = group.empty() ? onset_ + Ms(3) : from_ + kSpan - Ms(5);
             std::vector<Hearing> best;
-            double bestExplained = explained;
+            double bestExplained = explained + kEnough;
             for (std::size_t k = 0; k < shapes_.size(); ++k)
                 for (std::size_t t = from_; t <= last; ++t) {
                     if (Twice(group, k, t)) continue;
@@ -144,7 +146,8 @@ public:
 
 private:
     static constexpr std::size_t kSpan = 2 * kWindow;
-    static constexpr std::size_t kMost = 3;
+    static constexpr std::size_t kMost = 4;
+    static constexpr double kEnough = 0.01;  // a sound more must explain this much more
 
     // One sound does not start twice within 40 ms.
     static bool Twice(const std::vector<Hearing>& group, std::size_t shape, std::size_t at) {
@@ -254,13 +257,20 @@ struct Heard {
 
 Heard Listen(Samples rec, const std::vector<Shape>& shapes) {
     Heard heard;
+    // An onset seen a little early (its rise begun, the sounds not yet all in the window) is
+    // explained a millisecond or so later; one still unexplained 10 ms on is left so.
+    constexpr std::size_t kNone = SIZE_MAX;
+    std::size_t pending = kNone;
     for (std::size_t t = NextOnset(rec, 0); t < rec.size(); t = NextOnset(rec, t + 1)) {
+        if (pending != kNone && t > pending + kBehind) heard.unexplained.push_back(std::exchange(pending, kNone));
         std::vector<Hearing> found = Explainer(rec, t, shapes).Explain();
         std::erase_if(found, [](const Hearing& h) { return h.loudness < kQuietest; });
         if (found.empty()) {
-            heard.unexplained.push_back(t);
-            t += kBehind;
+            if (pending == kNone) pending = t;
+            t += Ms(1);
+            continue;
         }
+        pending = kNone;
         // Each of sounds heard together is followed with the others already taken out.
         for (const Hearing& h : found) Add(rec, h, shapes[h.shape], -1);
         for (Hearing& h : found) {
@@ -269,6 +279,7 @@ Heard Listen(Samples rec, const std::vector<Shape>& shapes) {
             heard.hearings.push_back(h);
         }
     }
+    if (pending != kNone) heard.unexplained.push_back(pending);
     return heard;
 }
 
