@@ -50,12 +50,12 @@ private:
 // Each sound has an effect that is never played: it keeps the sound read (Qt's sample cache
 // shares it with every effect of the same file) and tells when it is ready. Each play is an
 // effect of its own, gone when it has played. An effect played again reuses its audio sink, and
-// Qt 6.4's PulseAudio sink asks the server at each start for the buffer it was given the time
-// before, which the server answers smaller each time: by the third or fourth play the sink's
-// 20 ms writes no longer reach the server's prebuffer, so the sound is never heard and the
-// stream stays open, its timer waking the program 50 times a second (bench/sound_check.sh).
-// A new effect starts with a new sink, as the first play of any effect does. Where there is no
-// sound device, no play is made at all.
+// Qt 6.4's PulseAudio sink asks the server at each start for the buffer the last start was
+// given, which the server grants smaller each time (17956, 13862, 9768, 6648, 4986, 3740, 2804
+// bytes): at the seventh start its 20 ms writes (1764 bytes) no longer fill the prebuffer (1872),
+// so the sound never starts, and the stream stays open, its timer waking the program 50 times a
+// second (bench/sound_check.sh). A new effect starts with a new sink, as the first play of any
+// effect does. Where there is no sound device, no play is made at all.
 class EffectPlayer final : public SoundPlayer {
 public:
     EffectPlayer() {
