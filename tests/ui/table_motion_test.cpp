@@ -1,12 +1,15 @@
 // The table's movements on a clock the test drives: where each tile is at its start, halfway and
 // at its end; input during a movement; nothing moving with "Animaciones" off; the computer's
-// tiles turning up before the score sheet; and the sounds, loaded only when one plays.
+// tiles turning up before the score sheet; and the sounds, loaded only when one plays, and silent
+// where no sound server answers.
 
 #include <QAbstractEventDispatcher>
 #include <QFile>
 #include <QTest>
 #include <QPushButton>
 #include <QTimer>
+#include <QMutex>
+#include <QStringList>
 #include <algorithm>
 #include <optional>
 
@@ -318,6 +321,46 @@ TEST(Sounds, LoadTheModuleOnlyAtTheFirstSoundWithSoundOn) {
     EXPECT_TRUE(MultimediaLoaded());
     // The files made at build time are sounds Qt Multimedia reads.
     EXPECT_TRUE(QTest::qWaitFor([&sounds] { return sounds.Ready() == 4; }, 5000)) << sounds.Ready() << " of 4 ready";
+}
+
+// Every message the application is sent while it lives.
+class Messages {
+public:
+    Messages() { previous_ = qInstallMessageHandler(&Take); }
+    ~Messages() { qInstallMessageHandler(previous_); }
+    QStringList Taken() const {
+        const QMutexLocker lock(&mutex_);
+        return taken_;
+    }
+
+private:
+    static void Take(QtMsgType, const QMessageLogContext&, const QString& text) {
+        const QMutexLocker lock(&mutex_);
+        taken_ << text;
+    }
+    static inline QMutex mutex_;
+    static inline QStringList taken_;
+    QtMessageHandler previous_;
+};
+
+// Where no sound server answers, Qt Multimedia says so as its engine starts and at every audio
+// sink made, and a play would make one; the game says nothing and plays nothing.
+TEST(Sounds, NoSoundServerIsMetWithSilence) {
+    // ctest runs each test in a process of its own, where Qt Multimedia has not started yet.
+    if (MultimediaLoaded()) GTEST_SKIP() << "Qt Multimedia already started in this process";
+    qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native");
+    const Messages messages;
+    MemorySettingsStore store;
+    store.Write(section::Options, key::Sound, "1");
+    Sounds sounds(store, CORVANDA_SOUND_MODULE);
+    const std::vector<Sound> all = {Sound::Laid, Sound::Drawn, Sound::HandWon, Sound::HandLost};
+    for (const Sound s : all) sounds.Play(s);  // asked for while the sounds are still read
+    ASSERT_TRUE(QTest::qWaitFor([&sounds] { return sounds.Ready() == 4; }, 5000)) << sounds.Ready() << " of 4 ready";
+    for (const Sound s : all) sounds.Play(s);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages.Taken(), QStringList()) << "said " << messages.Taken().join(" | ").toStdString();
+    qunsetenv("PULSE_SERVER");
 }
 
 TEST(Sounds, AMissingModuleLeavesTheGameSilent) {
