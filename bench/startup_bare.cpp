@@ -3,8 +3,8 @@
 //
 //   startup_bare [--text | --faces] [--size WxH]
 //
-// With --text the window also has a menu bar of four captioned menus and one label on the green,
-// so that the floor includes what any window showing text pays for its fonts. With --faces the
+// With --text the window also has a menu bar of five captioned menus, as the game's, and one label
+// on the green, so that the floor includes what any window showing text pays for its fonts. With --faces the
 // menus are in the game's regular face and the label in its bold one, at the table's scale, so
 // that the floor loads and draws the same two font files the game does. --size gives the green
 // area another size than the game's design size (the game's table at 200 %, or fitted to the
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         "startup_bare",
         "The toolkit's floor: a bare main window of the game's size and green, timed to its first\n"
         "paint as the game's start-up is.",
-        {{"--text", "", "a menu bar of four menus and a label on the green as well", Switch(text)},
+        {{"--text", "", "a menu bar of five menus and a label on the green as well", Switch(text)},
          {"--faces", "", "the same in the game's regular face, the label in its bold face", Switch(faces)},
          {"--size", "WxH", "the green area's size (default 629x306, the game's design size)", SizeReader(size)}}};
     if (const auto end = corvanda::command_line::Read(commandLine, argc, argv)) return *end;
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
         auto* label = new QLabel("P1: 0", table);
         label->setGeometry(8, 8, 100, 17);
         if (faces) UseTheGameFaces(*label, size);
-        for (const char* title : {"&Juego", "&Configuración", "&Idioma - Language", "&?"})
+        for (const char* title : {"&Juego", "&Configuración", "&Tamaño", "&Idioma - Language", "&?"})
             window.menuBar()->addMenu(QString::fromUtf8(title))->addAction("Nuevo");
     }
     milestones.Mark("window");
