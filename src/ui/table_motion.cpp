@@ -111,23 +111,20 @@ std::vector<MovingTile> TableMotion::Now() const {
 
 void TableMotion::Tick() {
     const qint64 t = clock_();
-    const auto over = [t](const Running& r) { return t - r.start >= r.movement.End(); };
+    End([t](const Running& r) { return t - r.start >= r.movement.End(); });
+}
+
+void TableMotion::Finish() {
+    if (!running_.empty()) End([](const Running&) { return true; });
+}
+
+void TableMotion::End(const std::function<bool(const Running&)>& over) {
     const bool laid = std::any_of(running_.begin(), running_.end(),
                                   [&over](const Running& r) { return r.movement.kind == MoveKind::Lay && over(r); });
     std::erase_if(running_, over);
     table_.update();
     if (laid) emit Landed();
     if (running_.empty()) Stop();
-}
-
-void TableMotion::Finish() {
-    if (running_.empty()) return;
-    const bool laid = std::any_of(running_.begin(), running_.end(),
-                                  [](const Running& r) { return r.movement.kind == MoveKind::Lay; });
-    running_.clear();
-    table_.update();
-    if (laid) emit Landed();
-    Stop();
 }
 
 void TableMotion::Stop() {

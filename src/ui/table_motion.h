@@ -63,6 +63,8 @@ private:
         Movement movement;
         qint64 start = 0;
     };
+    // The movements `over` picks are at their end; a lay among them has landed.
+    void End(const std::function<bool(const Running&)>& over);
     void Stop();
 
     QWidget& table_;

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "core/places.h"
 #include "game/game.h"
 #include "ui/table_widget.h"
 
 namespace corvanda::ui {
 namespace {
-
-constexpr int kTileWidth = 40;
 
 std::vector<int> NumbersOf(const Hand& hand) {
     std::vector<int> numbers;
@@ -18,15 +15,7 @@ std::vector<int> NumbersOf(const Hand& hand) {
 }
 
 QRect HandRect(Seat seat, Slot slot) {
-    if (seat == Seat::Person) return TableWidget::SlotRect(slot);
-    const Point p = ComputerTilePlace(slot);
-    return {p.x, p.y, kTileWidth, kCellSize};
-}
-
-QRect BoneyardTileRect(int k) {
-    const Point inFrame = BoneyardPlace(std::clamp(k, 0, 13));
-    const QPoint frame = TableWidget::BoneyardRect().topLeft();
-    return {frame.x() + inFrame.x, frame.y() + inFrame.y, kTileWidth, kCellSize};
+    return seat == Seat::Person ? TableWidget::SlotRect(slot) : TableWidget::ComputerSlotRect(slot);
 }
 
 QRect PairRect(const TableScene& scene, Cell first) {
@@ -107,7 +96,7 @@ void AddHandMoves(const TableScene& before, const TableScene& after, SceneChange
                 move.duration = kCloseUpTime;
             } else if (was == kNoSlot && change.drawn < newDraws) {
                 move.kind = MoveKind::Draw;
-                move.from = BoneyardTileRect(before.drawn + change.drawn++);
+                move.from = TableWidget::BoneyardTileRect(std::min(before.drawn + change.drawn++, 13));
                 move.turnsUp = seat == Seat::Person;
                 move.faceDown = seat == Seat::Computer;
                 move.duration = kDrawTime;

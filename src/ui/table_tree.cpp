@@ -170,7 +170,7 @@ QRect LocalRect(const TableWidget& table, int node) {
         case kComputerHand: {
             QRect all;
             for (Slot s{1}; s <= game.ComputerHand().LastSlot(); ++s)
-                all |= QRect(ComputerTilePlace(s).x, ComputerTilePlace(s).y, 2 * kCellSize, kCellSize);
+                all |= TableWidget::ComputerSlotRect(s);
             return all;
         }
         case kPlayerTotal: return TableWidget::TotalRect(0);

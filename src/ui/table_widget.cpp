@@ -111,7 +111,17 @@ QRect TableWidget::SlotRect(Slot slot) {
 
 QRect TableWidget::CellRect(const BoardCell& cell) { return {cell.Left, cell.Top, kCellSize, kCellSize}; }
 
+QRect TableWidget::ComputerSlotRect(Slot slot) {
+    const Point p = ComputerTilePlace(slot);
+    return {p.x, p.y, kTileWidth, kCellSize};
+}
+
 QRect TableWidget::BoneyardRect() { return kFrame1; }
+
+QRect TableWidget::BoneyardTileRect(int k) {
+    const Point inFrame = BoneyardPlace(k);
+    return {kFrame1.x() + inFrame.x, kFrame1.y() + inFrame.y, kTileWidth, kCellSize};
+}
 
 QRect TableWidget::TotalRect(int which) {
     return which == 0 ? kPlayerLabel | kPlayerTotal : kComputerLabel | kComputerTotal;
@@ -218,10 +228,8 @@ void TableWidget::PaintSidePanel(QPainter& painter, qreal ratio) const {
     DrawEtchedFrame(painter, kFrame1);
     DrawEtchedFrame(painter, kFrame2);
     painter.restore();
-    for (int k = game_.GetPosition().Bones().Drawn(); k <= 13; ++k) {
-        const Point inFrame = BoneyardPlace(k);
-        Blit(painter, {kFrame1.x() + inFrame.x, kFrame1.y() + inFrame.y}, kTileWidth, kCellSize, art::FaceDown(ratio));
-    }
+    for (int k = game_.GetPosition().Bones().Drawn(); k <= 13; ++k)
+        painter.drawPixmap(Scaled(BoneyardTileRect(k)), art::FaceDown(ratio));
 }
 
 void TableWidget::PaintTotals(QPainter& painter) const {

@@ -43,11 +43,13 @@ public:
     Picture HalfPictureAt(QPoint p) const;
     Cell CellAt(QPoint p) const;
     // In design pixels (the table at its smallest, 629 x 306): the 40 x 20 rectangle of hand
-    // slot s; a board cell's square; the boneyard's frame; a total with its label (0 the person's,
-    // 1 the computer's).
+    // slot s, and of the computer's; a board cell's square; the boneyard's frame, and its face-down
+    // picture k (0..13); a total with its label (0 the person's, 1 the computer's).
     static QRect SlotRect(Slot slot);
+    static QRect ComputerSlotRect(Slot slot);
     static QRect CellRect(const BoardCell& cell);
     static QRect BoneyardRect();
+    static QRect BoneyardTileRect(int k);
     static QRect TotalRect(int which);
 
     // The person's choice in progress, read by the accessibility interfaces and the tests: the tile
@@ -66,7 +68,6 @@ public:
     // Sets off what the game's last change brings: the tiles' movements ("Animaciones") and the
     // sounds ("Sonido"). Every refresh and every paint looks; a change is acted on once.
     void Follow();
-    Sounds& GetSounds() { return sounds_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -128,8 +128,7 @@ TEST_F(TableMotionTest, TheComputersTileTravelsFaceDownTurnsAndIsFramedOnLanding
     const Tile laid{Item(game().Cells(), first).Face.value, Item(game().Cells(), second).Face.value};
     const Slot from = before.Find(std::min(laid.Low, laid.High), std::max(laid.Low, laid.High));
     ASSERT_NE(from, kNoSlot);
-    const Point p = ComputerTilePlace(from);
-    ExpectTravel(MoveKind::Lay, {p.x, p.y, 40, kCellSize}, Cells(game(), first), kLayTime);
+    ExpectTravel(MoveKind::Lay, TableWidget::ComputerSlotRect(from), Cells(game(), first), kLayTime);
 
     const auto lay = OnlyMoving(MoveKind::Lay);
     ASSERT_TRUE(lay);
