@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QTransform>
 #include <QtMath>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <future>
+#include <thread>
+#include <vector>
 
 #include "pixels.h"
 #include "ui/art/art.h"
@@ -163,6 +169,38 @@ TEST(DrawingAhead, HandsOutThePicturesPixelForPixelWithoutDrawingThemAgain) {
     DrawTableAhead(TileStyle::Wood, kRatio);
     EXPECT_EQ(&face, &Face(TileStyle::Wood, 4, false, kRatio));
     EXPECT_EQ(PicturesDrawnOnDemand(), before);
+}
+
+// A picture asked for before its thread has come to it is drawn by the one asking, which does not
+// wait for the pictures queued before it: here the first picture of a thread's share cannot end
+// until the one queued behind it has been handed out.
+TEST(DrawingAhead, PictureNotBegunIsDrawnByTheOneAskingForIt) {
+    constexpr qreal kRatio = 1.37;
+    std::promise<void> handedOut;
+    std::shared_future<void> released = handedOut.get_future().share();
+    std::atomic<bool> waitedInVain = false;
+    std::thread::id drewTheLast;
+    const auto recipe = [](int value, Painting paint) {
+        return Recipe{{Element::Outline, TileStyle::Classic, value, false, kRatio}, {20, 20}, std::move(paint)};
+    };
+    std::vector<Recipe> recipes;
+    // Four pictures on three threads: the first thread's share is the first and the fourth.
+    recipes.push_back(recipe(100, [released, &waitedInVain](QPainter&) {
+        if (released.wait_for(std::chrono::seconds(30)) != std::future_status::ready) waitedInVain = true;
+    }));
+    recipes.push_back(recipe(101, [](QPainter&) {}));
+    recipes.push_back(recipe(102, [](QPainter&) {}));
+    recipes.push_back(recipe(103, [&drewTheLast](QPainter& painter) {
+        drewTheLast = std::this_thread::get_id();
+        painter.fillRect(QRectF(0, 0, 20, 20), Qt::red);
+    }));
+    DrawAhead(recipes);
+    const QPixmap& last = Cached(recipes[3].key, recipes[3].logical, recipes[3].paint);
+    handedOut.set_value();
+    EXPECT_EQ(drewTheLast, std::this_thread::get_id());
+    EXPECT_EQ(Pixels(last), RenderImage(recipes[3].logical, kRatio, recipes[3].paint).convertToFormat(QImage::Format_ARGB32));
+    Cached(recipes[0].key, recipes[0].logical, recipes[0].paint);  // waits for its thread
+    EXPECT_FALSE(waitedInVain);
 }
 
 // A ratio let go before its pictures were asked for lets its drawing ahead go too, finished or

@@ -4,6 +4,7 @@
 #include <QThreadPool>
 #include <QtMath>
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <future>
 #include <map>
@@ -44,12 +45,25 @@ constexpr std::size_t kAheadThreads = 3;
 using Key = std::tuple<Element, TileStyle, int, bool, qreal>;
 Key KeyOf(const PictureKey& key) { return {key.element, key.style, key.value, key.turned, key.ratio}; }
 
+// A picture to be drawn ahead. Whoever takes it first draws it: its thread, or the main thread when
+// a paint asks for it before its thread has come to it, which then need not wait for the pictures
+// queued before it.
+struct AheadPicture {
+    explicit AheadPicture(Recipe r) : recipe(std::move(r)), drawn(promise.get_future().share()) {}
+    bool Take() { return !taken.exchange(true); }
+
+    Recipe recipe;
+    std::atomic<bool> taken = false;
+    std::promise<QImage> promise;
+    std::shared_future<QImage> drawn;
+};
+
 struct Cache {
     // std::map keeps its nodes in place, so the references handed out stay valid until their ratio
     // is let go.
     std::map<Key, QPixmap> pictures;
     // Pictures being drawn ahead, each until it is first asked for.
-    std::map<Key, std::shared_future<QImage>> ahead;
+    std::map<Key, std::shared_ptr<AheadPicture>> ahead;
     std::deque<qreal> ratios;  // the most recently used last
     std::size_t drawnOnDemand = 0;
 
@@ -80,12 +94,14 @@ Cache& TheCache() {
 
 // The pictures of one thread's share, drawn in turn, each handed over as soon as it is done.
 struct AheadJob {
-    std::vector<Recipe> recipes;
-    std::vector<std::promise<QImage>> drawn;
+    std::vector<std::shared_ptr<AheadPicture>> pictures;
 
     void Run() {
-        for (std::size_t i = 0; i < recipes.size(); ++i)
-            drawn[i].set_value(RenderImage(recipes[i].logical, recipes[i].key.ratio, recipes[i].paint));
+        for (const auto& picture : pictures) {
+            if (!picture->Take()) continue;
+            const Recipe& r = picture->recipe;
+            picture->promise.set_value(RenderImage(r.logical, r.key.ratio, r.paint));
+        }
     }
 };
 
@@ -102,7 +118,8 @@ const QPixmap& Cached(const PictureKey& key, QSize logical, const Painting& pain
     const auto [it, inserted] = cache.pictures.try_emplace(k);
     if (!inserted) return it->second;
     if (const auto pending = cache.ahead.find(k); pending != cache.ahead.end()) {
-        it->second = QPixmap::fromImage(pending->second.get());
+        AheadPicture& picture = *pending->second;
+        it->second = picture.Take() ? Render(logical, key.ratio, paint) : QPixmap::fromImage(picture.drawn.get());
         cache.ahead.erase(pending);
     } else {
         it->second = Render(logical, key.ratio, paint);
@@ -114,14 +131,15 @@ const QPixmap& Cached(const PictureKey& key, QSize logical, const Painting& pain
 void DrawAhead(const std::vector<Recipe>& recipes) {
     Cache& cache = TheCache();
     std::vector<std::shared_ptr<AheadJob>> jobs;
+    std::size_t placed = 0;
     for (const Recipe& recipe : recipes) {
         cache.Use(recipe.key.ratio);
         const Key k = KeyOf(recipe.key);
         if (cache.pictures.contains(k) || cache.ahead.contains(k)) continue;
         if (jobs.size() < kAheadThreads) jobs.push_back(std::make_shared<AheadJob>());
-        AheadJob& job = *jobs[cache.ahead.size() % jobs.size()];
-        job.recipes.push_back(recipe);
-        cache.ahead.emplace(k, job.drawn.emplace_back().get_future().share());
+        AheadJob& job = *jobs[placed++ % jobs.size()];
+        job.pictures.push_back(std::make_shared<AheadPicture>(recipe));
+        cache.ahead.emplace(k, job.pictures.back());
     }
     if (jobs.empty()) return;
     // The first job's thread starts the others, so that the caller makes one thread, not all.

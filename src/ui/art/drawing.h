@@ -48,7 +48,8 @@ struct Recipe {
 };
 
 // Starts rendering the pictures not yet drawn on the thread pool, a few threads sharing them;
-// Cached then takes each from there, waiting for it if it is not done yet.
+// Cached then takes each from there: it draws one itself that no thread has begun, and waits for one
+// being drawn.
 void DrawAhead(const std::vector<Recipe>& recipes);
 
 // The recipe of a half-tile face (faces.cpp).
