@@ -10,6 +10,7 @@
 #   JOBS=N  build jobs (default 6: the machine is shared)    PARTS="1 2"  only those parts
 #   BEFORE=DIR  the bench folder of an earlier build (DIR/startup_corvanda, DIR/move_answer): its
 #           start-ups join the alternation as "corvanda before", its answers alternate with these
+#           (a start-up program that does not stamp its first frame is timed to its end)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS=${RUNS:-15}
@@ -79,15 +80,18 @@ field() { tr ' ' '\n' | sed -n "s/^$1=//p"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 verdict() { awk -v r="$1" -v g="$2" 'BEGIN { print (r <= g ? "met" : "NOT met") }'; }
 
-# One start-up: wall time from exec to the end after the first paint, then the program's own line.
-# The game starts on a fresh copy of its size's settings, made before the clock starts.
+# One start-up: wall time in microseconds from exec to the first frame (the program stamps the
+# system clock once its first paint has been flushed), then from exec to the process's end, then
+# the program's own line. The game starts on a fresh copy of its size's settings, made before the
+# clock starts.
 startup_once() {  # platform, name, command...
   local platform=$1 name=$2; shift 2
-  local t0 t1 line
+  local t0 t1 line frame
   t0=$(date +%s%N)
   line=$(QT_QPA_PLATFORM=$(qpa "$platform") "$@" 2>/dev/null)
   t1=$(date +%s%N)
-  echo "$(( (t1 - t0) / 1000 )) $line" >>"$WORK/$platform.$name"
+  frame=$(field frame_at_ns <<<"$line")
+  echo "$(( (${frame:-$t1} - t0) / 1000 )) $(( (t1 - t0) / 1000 )) $line" >>"$WORK/$platform.$name"
 }
 
 # The floor at each size is the least window of the game's table size that shows the game's two
@@ -119,26 +123,28 @@ startup_size() {  # platform, size
       esac
     done
   done
-  printf '  %-9s %-4s table %4dx%-4d %9s %14s %13s\n' "$platform" "$size" "$width" "$height" "wall ms" "in-process ms" "peak RSS KiB"
-  declare -A wall peak
+  printf '  %-9s %-4s table %4dx%-4d %9s %9s %14s %13s\n' "$platform" "$size" "$width" "$height" "frame ms" "end ms" "in-process ms" "peak RSS KiB"
+  declare -A wall ended peak
   for name in "${names[@]}"; do
     f=$WORK/$platform.$name
     wall[$name]=$(awk '{ print $1 / 1000 }' "$f" | median)
+    ended[$name]=$(awk '{ print $2 / 1000 }' "$f" | median)
     peak[$name]=$(field hwm_kib <"$f" | median)
     local label=$name
     case $name in
       faces) label="window with the faces" ;; bare) label="bare window" ;; text) label="window with text" ;;
       before) label="corvanda before" ;;
     esac
-    printf '    %-30s %9.1f %14.1f %13.0f\n' "$label" "${wall[$name]}" "$(field first_paint_ms <"$f" | median)" "${peak[$name]}"
+    printf '    %-30s %9.1f %9.1f %14.1f %13.0f\n' "$label" "${wall[$name]}" "${ended[$name]}" "$(field first_paint_ms <"$f" | median)" "${peak[$name]}"
   done
   local rw; rw=$(ratio "${wall[corvanda]}" "${wall[faces]}")
-  echo "    ratio corvanda / window with the faces: wall $rw ($(verdict "$rw" 1.05), goal <= 1.05), peak memory $(ratio "${peak[corvanda]}" "${peak[faces]}")"
-  [ -n "${BEFORE:-}" ] && echo "    ratio corvanda before / window with the faces: wall $(ratio "${wall[before]}" "${wall[faces]}")," \
+  echo "    ratio corvanda / window with the faces: exec to first frame $rw ($(verdict "$rw" 1.05), goal <= 1.05)," \
+       "exec to the end $(ratio "${ended[corvanda]}" "${ended[faces]}"), peak memory $(ratio "${peak[corvanda]}" "${peak[faces]}")"
+  [ -n "${BEFORE:-}" ] && echo "    ratio corvanda before / window with the faces: exec to first frame $(ratio "${wall[before]}" "${wall[faces]}")," \
                                "peak memory $(ratio "${peak[before]}" "${peak[faces]}")"
   if [ "$size" = 100 ]; then
-    echo "    ratio corvanda / window with text: wall $(ratio "${wall[corvanda]}" "${wall[text]}"), peak memory $(ratio "${peak[corvanda]}" "${peak[text]}");" \
-         "/ bare window: wall $(ratio "${wall[corvanda]}" "${wall[bare]}"), peak memory $(ratio "${peak[corvanda]}" "${peak[bare]}")"
+    echo "    ratio corvanda / window with text: exec to first frame $(ratio "${wall[corvanda]}" "${wall[text]}"), peak memory $(ratio "${peak[corvanda]}" "${peak[text]}");" \
+         "/ bare window: exec to first frame $(ratio "${wall[corvanda]}" "${wall[bare]}"), peak memory $(ratio "${peak[corvanda]}" "${peak[bare]}")"
   fi
   echo "    corvanda's milestones (median ms from main): app $(field app_ms <"$WORK/$platform.corvanda" | median)," \
        "window built $(field window_ms <"$WORK/$platform.corvanda" | median)," \

@@ -1,6 +1,7 @@
 #pragma once
 // What both start-up programs share: a clock from the top of main, the peak resident memory,
-// and the end of the run right after a widget's first paint.
+// the moment of the first frame on the system's clock (for a time from exec, taken outside), and
+// the end of the run right after a widget's first paint.
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -8,6 +9,7 @@
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -31,11 +33,17 @@ public:
     void Mark(const char* name) { marks_.push_back({name, static_cast<double>(clock_.nsecsElapsed()) / 1e6}); }
     // A whole number printed beside the times, such as the painted widget's size.
     void Note(const char* name, long value) { notes_.push_back({name, value}); }
+    // The line ends with the system clock's time in nanoseconds (as `date +%s%N` gives it), so
+    // that the time from exec to the first frame leaves out the process's end: an exit with
+    // more threads and memory to tear down takes a millisecond or two longer, and it is not the
+    // start-up.
     void Print() const {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
         std::string line = "startup";
         for (const auto& [name, ms] : marks_) line += " " + name + "_ms=" + std::to_string(ms);
         for (const auto& [name, value] : notes_) line += " " + name + "=" + std::to_string(value);
         line += " hwm_kib=" + std::to_string(PeakResidentKiB());
+        line += " frame_at_ns=" + std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     }
