@@ -5,7 +5,7 @@
 #   from the first frame (at 100 %, 200 % and after a resize), resident memory over hundreds of
 #   hands, the engine on Google Benchmark, and the frames the table paints while its tiles move
 #   (at 100 %, 200 % and maximised).
-#   RUNS=N  start-up runs of each program (default 15)    ANSWERS=N  timed moves (default 150)
+#   RUNS=N  start-up runs of each program (default 31)    ANSWERS=N  timed moves (default 150)
 #   IDLE=S  seconds of idle from the first frame (default 40: past the 30 s a pooled thread waits)    HANDS=N  hands played (default 500)
 #   JOBS=N  build jobs (default 6: the machine is shared)    PARTS="1 2"  only those parts
 #   BEFORE=DIR  the bench folder of an earlier build (DIR/startup_corvanda, DIR/move_answer): its
@@ -13,7 +13,7 @@
 #           (a start-up program that does not stamp its first frame is timed to its end)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-RUNS=${RUNS:-15}
+RUNS=${RUNS:-31}
 ANSWERS=${ANSWERS:-150}
 IDLE=${IDLE:-40}
 HANDS=${HANDS:-500}
@@ -86,9 +86,10 @@ verdict() { awk -v r="$1" -v g="$2" 'BEGIN { print (r <= g ? "met" : "NOT met") 
 # clock starts.
 startup_once() {  # platform, name, command...
   local platform=$1 name=$2; shift 2
-  local t0 t1 line frame
+  local t0 t1 line frame platform_value
+  platform_value=$(qpa "$platform")
   t0=$(date +%s%N)
-  line=$(QT_QPA_PLATFORM=$(qpa "$platform") "$@" 2>/dev/null)
+  line=$(QT_QPA_PLATFORM=$platform_value "$@" 2>/dev/null)
   t1=$(date +%s%N)
   frame=$(field frame_at_ns <<<"$line")
   echo "$(( (${frame:-$t1} - t0) / 1000 )) $(( (t1 - t0) / 1000 )) $line" >>"$WORK/$platform.$name"
@@ -99,6 +100,11 @@ startup_once() {  # platform, name, command...
 # At 100 % the bare window and the window with text in the default face are timed as well.
 if part 1; then
 echo "== 1. Start-up to the first paint ($RUNS runs of each, alternating; medians)"
+# The median over the rounds of the ratio of two programs' times to the first frame.
+paired() {  # platform, name, name
+  paste -d '|' "$WORK/$1.$2" "$WORK/$1.$3" | awk -F '|' '{ split($1, a, " "); split($2, b, " "); print a[1] / b[1] }' |
+    median | xargs printf '%.2f'
+}
 startup_size() {  # platform, size
   local platform=$1 size=$2 names=(corvanda faces) line width height name f i
   [ -n "${BEFORE:-}" ] && names+=(before)
@@ -107,16 +113,20 @@ startup_size() {  # platform, size
   cp "$WORK/size-$size.ini" "$WORK/run.ini"
   line=$(QT_QPA_PLATFORM=$(qpa "$platform") "$BIN/startup_corvanda" --ini "$WORK/run.ini" 2>/dev/null)  # fills the page cache
   width=$(field width <<<"$line"); height=$(field height <<<"$line")
+  # Each game's run has a fresh settings file of its own, all made here: a copy made just before a
+  # start (a process of its own, writing a file) slows the start that follows by 1-2 ms, which the
+  # floor would be spared.
+  for i in $(seq "$RUNS"); do
+    for name in corvanda before; do cp "$WORK/size-$size.ini" "$WORK/run-$name-$i.ini"; done
+  done
   startup_once "$platform" warm "$BIN/startup_bare" --faces --size "${width}x$height"
   for i in $(seq "$RUNS"); do
     local order=("${names[@]}")
     [ $((i % 2)) = 0 ] && order=($(printf '%s\n' "${names[@]}" | tac))
     for name in "${order[@]}"; do
       case $name in
-        corvanda) cp "$WORK/size-$size.ini" "$WORK/run.ini"
-                  startup_once "$platform" corvanda "$BIN/startup_corvanda" --ini "$WORK/run.ini" ;;
-        before) cp "$WORK/size-$size.ini" "$WORK/run.ini"
-                startup_once "$platform" before "$BEFORE/startup_corvanda" --ini "$WORK/run.ini" ;;
+        corvanda) startup_once "$platform" corvanda "$BIN/startup_corvanda" --ini "$WORK/run-corvanda-$i.ini" ;;
+        before) startup_once "$platform" before "$BEFORE/startup_corvanda" --ini "$WORK/run-before-$i.ini" ;;
         faces) startup_once "$platform" faces "$BIN/startup_bare" --faces --size "${width}x$height" ;;
         bare) startup_once "$platform" bare "$BIN/startup_bare" ;;
         text) startup_once "$platform" text "$BIN/startup_bare" --text ;;
@@ -137,10 +147,14 @@ startup_size() {  # platform, size
     esac
     printf '    %-30s %9.1f %9.1f %14.1f %13.0f\n' "$label" "${wall[$name]}" "${ended[$name]}" "$(field first_paint_ms <"$f" | median)" "${peak[$name]}"
   done
-  local rw; rw=$(ratio "${wall[corvanda]}" "${wall[faces]}")
-  echo "    ratio corvanda / window with the faces: exec to first frame $rw ($(verdict "$rw" 1.05), goal <= 1.05)," \
+  # The goal is judged on the ratios of the two programs' runs of each round, next to each other in
+  # time: the machine's speed drifts by more than the goal's 5 % from one minute to the next.
+  local rw; rw=$(paired "$platform" corvanda faces)
+  echo "    ratio corvanda / window with the faces, exec to first frame: median of the rounds' ratios $rw" \
+       "($(verdict "$rw" 1.05), goal <= 1.05), of the medians $(ratio "${wall[corvanda]}" "${wall[faces]}");" \
        "exec to the end $(ratio "${ended[corvanda]}" "${ended[faces]}"), peak memory $(ratio "${peak[corvanda]}" "${peak[faces]}")"
-  [ -n "${BEFORE:-}" ] && echo "    ratio corvanda before / window with the faces: exec to first frame $(ratio "${wall[before]}" "${wall[faces]}")," \
+  [ -n "${BEFORE:-}" ] && echo "    ratio corvanda before / window with the faces: exec to first frame $(paired "$platform" before faces)" \
+                               "(rounds), $(ratio "${wall[before]}" "${wall[faces]}") (medians)," \
                                "peak memory $(ratio "${peak[before]}" "${peak[faces]}")"
   if [ "$size" = 100 ]; then
     echo "    ratio corvanda / window with text: exec to first frame $(ratio "${wall[corvanda]}" "${wall[text]}"), peak memory $(ratio "${peak[corvanda]}" "${peak[text]}");" \
