@@ -10,6 +10,7 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <cerrno>
+#include <string>
 
 #include "core/settings.h"
 
@@ -51,10 +52,22 @@ FileRead ReadRegularFile(const QString& path) {
         ::close(fd);
         return {};
     }
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) return {};
-    if (bytes.size() > kMaxFileBytes) return {FileState::TooLarge, {}};
-    return {FileState::Regular, bytes.toStdString()};
+    // As much as fstat saw and a byte more, which shows a file that has grown since; only then is
+    // more read, up to a byte past the limit. A read of the limit at once would ask for 64 MB of
+    // memory for a file of a few hundred bytes.
+    std::string bytes;
+    qint64 wanted = seen.st_size + 1;
+    for (;;) {
+        const std::size_t had = bytes.size();
+        bytes.resize(had + static_cast<std::size_t>(wanted));
+        const qint64 got = file.read(bytes.data() + had, wanted);
+        if (got < 0 || file.error() != QFileDevice::NoError) return {};
+        bytes.resize(had + static_cast<std::size_t>(got));
+        if (got < wanted || static_cast<qint64>(bytes.size()) > kMaxFileBytes) break;
+        wanted = kMaxFileBytes + 1 - static_cast<qint64>(bytes.size());
+    }
+    if (static_cast<qint64>(bytes.size()) > kMaxFileBytes) return {FileState::TooLarge, {}};
+    return {FileState::Regular, std::move(bytes)};
 }
 
 // Changes whenever the file is replaced or written: device, inode, size and both times.
