@@ -12,6 +12,7 @@
 #include "core/clock_random_source.h"
 #include "core/random_source.h"
 #include "startup_common.h"
+#include "ui/game_style.h"
 #include "ui/main_window.h"
 #include "ui/qt_settings_store.h"
 #include "ui/ui_style.h"
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
     // As the game's own main does.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
-    corvanda::ui::UseTheGameFace();
+    corvanda::ui::UseTheGameLook();
     milestones.Mark("app");
 
     // The timed program makes no folder and copies no file when it is handed one: a copy is synced

@@ -24,6 +24,7 @@
 #include "support/on_modal.h"
 #include "support/setup.h"
 #include "ui/about_dialog.h"
+#include "ui/game_style.h"
 #include "ui/main_window.h"
 #include "ui/notice_dialog.h"
 #include "ui/options_dialog.h"
@@ -260,7 +261,7 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
-    UseTheGameFace();
+    UseTheGameLook();
     QApplication::setQuitOnLastWindowClosed(false);
     return ShootEverything(QDir(QString::fromLocal8Bit(folder.c_str())));
 }

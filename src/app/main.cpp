@@ -7,6 +7,7 @@
 
 #include "core/clock_random_source.h"
 #include "core/random_source.h"
+#include "ui/game_style.h"
 #include "ui/main_window.h"
 #include "ui/qt_settings_store.h"
 #include "ui/ui_style.h"
@@ -137,7 +138,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
     if (const char* unknown = FirstUnknown(argc, argv)) return Refuse(unknown);
-    corvanda::ui::UseTheGameFace();
+    corvanda::ui::UseTheGameLook();
     QCoreApplication::setOrganizationName("Corvanda");
     QCoreApplication::setApplicationName("Corvanda");
     // Ties the windows to the installed desktop entry, whose icon and name the desktop then shows;

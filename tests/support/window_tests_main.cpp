@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 
+#include "ui/game_style.h"
 #include "ui/ui_style.h"
 #include "ui/window_fixture.h"
 
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
     const QTemporaryDir screens;
     OffscreenLikeTheDesktop(screens);
     QApplication app(argc, argv);
-    corvanda::ui::UseTheGameFace();
+    corvanda::ui::UseTheGameLook();
     if (kOnlyThatPlatform && QGuiApplication::platformName() != QLatin1String(kPlatform)) {
         std::fprintf(stderr, "%s: run on X with a window manager (tests/desktop/with_window_manager.sh), not on %s\n",
                      qPrintable(QCoreApplication::applicationName()), qPrintable(QGuiApplication::platformName()));
