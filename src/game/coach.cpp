@@ -10,6 +10,9 @@ namespace {
 
 // Practice goes on for as long as the person likes; its review keeps the latest hands.
 constexpr std::size_t kHandsKept = 100;
+// Room for the decisions of a whole hand at once (a hand has 15 to 30 or so), so that recording a
+// hand does not grow its list five times over.
+constexpr std::size_t kDecisionsAHand = 32;
 
 }  // namespace
 
@@ -89,7 +92,7 @@ void Game::Record(Seat seat, const Action& action) {
 
 void Game::BeginHandLog() {
     if (handLogs_.size() >= kHandsKept) handLogs_.erase(handLogs_.begin());
-    handLogs_.emplace_back();
+    handLogs_.emplace_back().decisions.reserve(kDecisionsAHand);
 }
 
 // A match that ends takes its hands with it; one given up keeps the hand already dealt after it.
