@@ -82,8 +82,7 @@ verdict() { awk -v r="$1" -v g="$2" 'BEGIN { print (r <= g ? "met" : "NOT met") 
 
 # One start-up: wall time in microseconds from exec to the first frame (the program stamps the
 # system clock once its first paint has been flushed), then from exec to the process's end, then
-# the program's own line. The game starts on a fresh copy of its size's settings, made before the
-# clock starts.
+# the program's own line. The game starts on a fresh copy of its size's settings (see startup_size).
 startup_once() {  # platform, name, command...
   local platform=$1 name=$2; shift 2
   local t0 t1 line frame platform_value

@@ -15,7 +15,6 @@
 #include "ui/game_style.h"
 #include "ui/main_window.h"
 #include "ui/qt_settings_store.h"
-#include "ui/ui_style.h"
 
 int main(int argc, char** argv) {
     std::string settings, ini;

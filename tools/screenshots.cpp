@@ -34,7 +34,6 @@
 #include "ui/statistics_dialog.h"
 #include "ui/styles_dialog.h"
 #include "ui/suggest_dialog.h"
-#include "ui/ui_style.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "ui/game_style.h"
 #include "ui/main_window.h"
 #include "ui/qt_settings_store.h"
-#include "ui/ui_style.h"
 
 #include "display_check.h"
 

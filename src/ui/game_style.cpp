@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOption>
-#include <memory>
+#include <utility>
 
 #include "ui/ui_style.h"
 

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "ui/game_style.h"
-#include "ui/ui_style.h"
 #include "ui/window_fixture.h"
 
 namespace {

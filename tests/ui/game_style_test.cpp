@@ -12,6 +12,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
+#include <QToolButton>
 
 #include "ui/game_style.h"
 #include "ui/window_fixture.h"
@@ -69,7 +70,7 @@ TEST(GameStyle, OtherIconsAreTheBaseStylesAtOnce) {
     EXPECT_EQ(base->arrows, 0);
 }
 
-// A menu bar too narrow for its menus shows the arrow, drawn.
+// A menu bar too narrow for its menus shows the arrow, drawn: the button looks otherwise without it.
 TEST(GameStyle, NarrowMenuBarShowsTheArrow) {
     ASSERT_NE(dynamic_cast<GameStyle*>(QApplication::style()), nullptr) << "the tests' application has the game's look";
     QMenuBar bar;
@@ -77,14 +78,12 @@ TEST(GameStyle, NarrowMenuBarShowsTheArrow) {
     bar.resize(120, bar.sizeHint().height());
     bar.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
-    auto* arrow = bar.findChild<QWidget*>("qt_menubar_ext_button");
+    auto* arrow = bar.findChild<QToolButton*>("qt_menubar_ext_button");
     ASSERT_NE(arrow, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([arrow] { return arrow->isVisible(); }));
     const QImage shown = arrow->grab().toImage();
-    bool drawn = false;
-    for (int y = 0; y < shown.height() && !drawn; ++y)
-        for (int x = 0; x < shown.width() && !drawn; ++x) drawn = shown.pixelColor(x, y) != shown.pixelColor(0, 0);
-    EXPECT_TRUE(drawn) << "an empty button";
+    arrow->setIcon(QIcon());
+    EXPECT_NE(shown, arrow->grab().toImage()) << "an empty button";
 }
 
 bool ImageFormatPluginLoaded() {
